@@ -1,0 +1,124 @@
+#include "engine/core/BackgroundWork.h"
+
+#include "engine/core/Immortal.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <list>
+#include <mutex>
+#include <thread>
+
+namespace tavro {
+
+namespace {
+
+struct Job {
+    BackgroundWork::Function work;
+    BackgroundWork::Function done;
+    bool finished = false;
+};
+
+/// All jobs of all workers, in the order they were given. One mutex guards this and every queue.
+struct Ledger {
+    std::mutex mutex;
+    std::condition_variable jobFinished;
+    std::list<Job> jobs;
+    int running = 0;
+    bool lockstep = false;
+    bool exiting = false;
+};
+
+void stopWorkers()
+{
+    auto& ledger = immortal<Ledger>();
+    std::unique_lock lock(ledger.mutex);
+    ledger.exiting = true;
+    ledger.jobFinished.wait(lock, [&] { return ledger.running == 0; });
+}
+
+}  // namespace
+
+struct BackgroundWork::Queue {
+    std::condition_variable jobAdded;
+    std::deque<Job*> waiting;
+
+    void serve()
+    {
+        auto& ledger = immortal<Ledger>();
+        std::unique_lock lock(ledger.mutex);
+        while (true) {
+            jobAdded.wait(lock, [&] { return !waiting.empty() && !ledger.exiting; });
+            Job& job = *waiting.front();
+            waiting.pop_front();
+            ++ledger.running;
+
+            lock.unlock();
+            job.work();
+            lock.lock();
+
+            job.finished = true;
+            --ledger.running;
+            ledger.jobFinished.notify_all();
+        }
+    }
+};
+
+BackgroundWork::BackgroundWork(int threadCount) : m_queue(std::make_shared<Queue>()), m_threadsToStart(threadCount) {}
+
+BackgroundWork& BackgroundWork::instance()
+{
+    return immortal<BackgroundWork>();
+}
+
+void BackgroundWork::run(Function job, Function done)
+{
+    auto& ledger = immortal<Ledger>();
+    const std::lock_guard lock(ledger.mutex);
+    if (m_threadsToStart > 0)
+        std::atexit(stopWorkers);
+    for (; m_threadsToStart > 0; --m_threadsToStart)
+        std::thread(&Queue::serve, m_queue).detach();
+
+    ledger.jobs.push_back({std::move(job), std::move(done)});
+    m_queue->waiting.push_back(&ledger.jobs.back());
+    m_queue->jobAdded.notify_one();
+}
+
+void BackgroundWork::setLockstep(bool enabled)
+{
+    auto& ledger = immortal<Ledger>();
+    const std::lock_guard lock(ledger.mutex);
+    ledger.lockstep = enabled;
+}
+
+void BackgroundWork::deliverResults()
+{
+    auto& ledger = immortal<Ledger>();
+    std::unique_lock lock(ledger.mutex);
+    if (ledger.lockstep)
+        ledger.jobFinished.wait(lock, [&] { return std::ranges::all_of(ledger.jobs, &Job::finished); });
+
+    std::list<Job> finished;
+    for (auto next = ledger.jobs.begin(); next != ledger.jobs.end();) {
+        const auto job = next++;
+        if (job->finished)
+            finished.splice(finished.end(), ledger.jobs, job);
+    }
+    lock.unlock();
+
+    for (const Job& job : finished) {
+        if (job.done)
+            job.done();
+    }
+}
+
+bool BackgroundWork::isIdle()
+{
+    auto& ledger = immortal<Ledger>();
+    const std::lock_guard lock(ledger.mutex);
+    return ledger.jobs.empty();
+}
+
+}  // namespace tavro

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace tavro {
+
+/// Worker threads that take jobs from a queue. What follows a job runs on the main thread at the end of a frame. At
+/// the program's exit, waiting jobs are dropped and running ones finish before anything is destroyed.
+class BackgroundWork final {
+public:
+    using Function = std::function<void()>;
+
+    /// The threads start with the first job and last as long as the process.
+    explicit BackgroundWork(int threadCount = 1);
+
+    /// The one worker that loads pictures.
+    static BackgroundWork& instance();
+
+    /// Runs `job` on a worker, and then `done` on the main thread. Both are destroyed on the main thread.
+    void run(Function job, Function done = {});
+
+    /// In lockstep each frame waits at its end for all jobs, so that a scripted run repeats exactly.
+    static void setLockstep(bool enabled);
+    /// Calls `done` of the finished jobs of all workers, oldest first. The director ends each frame with it.
+    static void deliverResults();
+    /// True when no job waits, runs or has a result to deliver.
+    static bool isIdle();
+
+private:
+    struct Queue;
+
+    std::shared_ptr<Queue> m_queue;
+    int m_threadsToStart;
+};
+
+}  // namespace tavro
