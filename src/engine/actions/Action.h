@@ -41,10 +41,10 @@ public:
 
     void start(Node& target);
     void stop();
-    /// Brings the action to a moment counted from its start. Under an ease that may lie outside its duration.
+    /// Brings the action to a moment counted from its start, or exactly to its end when that has been reached.
     virtual void seek(double time) = 0;
-    /// Brings the action exactly to its end.
-    virtual void finish() { seek(getDuration()); }
+    /// The same for a moment that an ease has bent: it may overshoot either end, and come back.
+    virtual void seekEased(double time) { seek(time); }
     /// Goes up with every start, by which a step notices that a callback has started its action again.
     unsigned getRunNumber() const { return m_runNumber; }
 
@@ -70,8 +70,10 @@ public:
     explicit Tween(float duration) { setDuration(duration); }
 
     double getDuration() const final { return m_duration; }
+    float getSeconds() const { return m_duration; }
     void setDuration(float duration) { m_duration = duration > 0 ? duration : 0; }
     void seek(double time) final;
+    void seekEased(double time) final;
 
 protected:
     /// `progress` runs from 0 to 1, beyond both under an ease that overshoots, and is exactly 1 at the last call.

@@ -253,9 +253,10 @@ private:
     }
 
     void adopt(Node& child);
-    void disown(Node& child, bool withCleanup);
     template <class Function>
     void forEachDependent(Function function);
+    template <class Value>
+    void handDown(void (Node::*receive)(Value), Value value);
     std::function<void(float)> keepingAlive(std::function<void(float)> callback);
 
     Vec2 m_position;
@@ -279,7 +280,6 @@ private:
     bool m_running = false;
     bool m_awake = false;
     bool m_transitionFinished = false;
-    bool m_hasScheduled = false;
     mutable bool m_childrenAreUnsorted = false;
 
     int m_zOrder = 0;

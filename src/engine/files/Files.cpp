@@ -1,0 +1,220 @@
+#include "engine/files/Files.h"
+
+#include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace tavro {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class Content>
+std::optional<Content> readWhole(const std::string& path)
+{
+    if (path.empty())
+        return std::nullopt;
+
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    Content content(error ? 0 : size, 0);
+    std::ifstream stream(path, std::ios::binary);
+    if (error || !stream.read(reinterpret_cast<char*>(content.data()), std::ssize(content))) {
+        logError("Cannot read %s", path.c_str());
+        return std::nullopt;
+    }
+    return content;
+}
+
+bool writeAndSync(const std::string& path, std::span<const std::uint8_t> content)
+{
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0)
+        return false;
+
+    while (!content.empty()) {
+        const auto written = ::write(file, content.data(), content.size());
+        if (written < 0 && errno != EINTR)
+            break;
+        content = content.subspan(static_cast<std::size_t>(std::max<ssize_t>(written, 0)));
+    }
+    const bool synced = content.empty() && ::fsync(file) == 0;
+    return ::close(file) == 0 && synced;
+}
+
+/// Makes a rename in the folder survive a loss of power.
+void syncFolder(const std::string& folder)
+{
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return;
+    ::fsync(handle);
+    ::close(handle);
+}
+
+bool isThere(const std::string& path)
+{
+    return ::access(path.c_str(), F_OK) == 0;
+}
+
+std::string absoluteFolder(const std::string& folder)
+{
+    std::error_code error;
+    return withTrailingSlash(fs::absolute(folder, error).lexically_normal().string());
+}
+
+}  // namespace
+
+Files& Files::instance()
+{
+    return immortal<Files>();
+}
+
+void Files::setResourceFolder(const std::string& folder)
+{
+    const std::lock_guard lock(m_mutex);
+    m_resourceFolder = absoluteFolder(folder);
+    m_searchPaths = {m_resourceFolder};
+}
+
+void Files::addSearchPath(const std::string& folder, bool inFront)
+{
+    const std::lock_guard lock(m_mutex);
+    const std::string path = withTrailingSlash(folder.starts_with('/') ? folder : m_resourceFolder + folder);
+    std::erase(m_searchPaths, path);
+    m_searchPaths.insert(inFront ? m_searchPaths.begin() : m_searchPaths.end(), path);
+}
+
+std::vector<std::string> Files::getSearchPaths() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_searchPaths;
+}
+
+bool Files::setWritablePath(const std::string& folder)
+{
+    const std::lock_guard lock(m_mutex);
+    m_writablePath = absoluteFolder(folder);
+    return createFolders(m_writablePath);
+}
+
+std::string Files::getWritablePath() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_writablePath;
+}
+
+std::string Files::fullPath(const std::string& name) const
+{
+    if (name.empty() || name.starts_with('/'))
+        return isThere(name) ? name : "";
+
+    for (const auto& folder : getSearchPaths()) {
+        if (isThere(folder + name))
+            return folder + name;
+    }
+    return {};
+}
+
+std::string Files::require(const std::string& name) const
+{
+    std::string path = fullPath(name);
+    if (path.empty() && name.starts_with('/'))
+        logWarning("There is no file %s", name.c_str());
+    else if (path.empty())
+        reportMiss("file \"%s\"", name.c_str());
+    return path;
+}
+
+std::optional<Bytes> Files::readData(const std::string& name) const
+{
+    auto data = readWhole<Bytes>(require(name));
+
+    std::unique_lock lock(m_mutex);
+    const DataFilter filter = m_dataFilter;
+    lock.unlock();
+
+    if (data && filter)
+        filter(*data);
+    return data;
+}
+
+std::optional<std::string> Files::readText(const std::string& name) const
+{
+    return readWhole<std::string>(require(name));
+}
+
+void Files::setDataFilter(DataFilter filter)
+{
+    const std::lock_guard lock(m_mutex);
+    m_dataFilter = std::move(filter);
+}
+
+bool Files::writeAtomically(const std::string& path, std::span<const std::uint8_t> content)
+{
+    const std::string temporary = path + ".new";
+    if (!writeAndSync(temporary, content) || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        logError("Cannot write %s: %s", path.c_str(), std::strerror(errno));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    syncFolder(folderOf(path));
+    return true;
+}
+
+bool Files::writeAtomically(const std::string& path, std::string_view text)
+{
+    return writeAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+bool Files::createFolders(const std::string& path)
+{
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error)
+        logError("Cannot create the folder %s: %s", path.c_str(), error.message().c_str());
+    return !error;
+}
+
+bool Files::remove(const std::string& path)
+{
+    if (::unlink(path.c_str()) == 0)
+        return true;
+    if (errno != ENOENT)
+        logError("Cannot remove %s: %s", path.c_str(), std::strerror(errno));
+    return false;
+}
+
+std::vector<std::string> Files::list(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error))
+            names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string folderOf(std::string_view path)
+{
+    return std::string(path.substr(0, path.rfind('/') + 1));
+}
+
+std::string withTrailingSlash(std::string folder)
+{
+    if (!folder.ends_with('/'))
+        folder += '/';
+    return folder;
+}
+
+}  // namespace tavro

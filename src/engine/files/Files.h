@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavro {
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline std::string_view asText(const Bytes& bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+/// Finds and reads resources, and knows the folder that the game may write to. A name is either absolute, or relative
+/// to the search paths. Nothing about a file is remembered, and every operation may be called from any thread.
+class Files final {
+public:
+    using DataFilter = std::function<void(Bytes&)>;
+
+    static Files& instance();
+
+    /// Makes `folder` the only search path, and the base of relative ones.
+    void setResourceFolder(const std::string& folder);
+    void addSearchPath(const std::string& folder, bool inFront = false);
+    std::vector<std::string> getSearchPaths() const;
+
+    /// Creates the folder when it is missing; false when that fails.
+    bool setWritablePath(const std::string& folder);
+    /// Ends with "/".
+    std::string getWritablePath() const;
+
+    /// The path of the file or folder, or empty when there is none.
+    std::string fullPath(const std::string& name) const;
+    bool exists(const std::string& name) const { return !fullPath(name).empty(); }
+    /// Like fullPath, but a missing file is logged, as a miss when it belongs to the pack.
+    std::string require(const std::string& name) const;
+
+    /// Both log a file that cannot be read. Only data passes through the filter.
+    std::optional<Bytes> readData(const std::string& name) const;
+    std::optional<std::string> readText(const std::string& name) const;
+    /// The filter may change every block that readData has read. An empty one removes it.
+    void setDataFilter(DataFilter filter);
+
+    // These take real paths, log a failure and answer whether they succeeded.
+
+    /// Leaves either the old file or the whole new one, whenever the process dies.
+    static bool writeAtomically(const std::string& path, std::span<const std::uint8_t> content);
+    static bool writeAtomically(const std::string& path, std::string_view text);
+    static bool createFolders(const std::string& path);
+    /// False, without a log line, when there is no such file.
+    static bool remove(const std::string& path);
+    /// The names of the plain files in a folder, sorted.
+    static std::vector<std::string> list(const std::string& folder);
+
+private:
+    mutable std::mutex m_mutex;
+    std::string m_resourceFolder;
+    std::vector<std::string> m_searchPaths;
+    std::string m_writablePath;
+    DataFilter m_dataFilter;
+};
+
+/// The part of a path up to and including its last "/", or empty.
+std::string folderOf(std::string_view path);
+std::string withTrailingSlash(std::string folder);
+
+}  // namespace tavro

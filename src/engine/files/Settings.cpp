@@ -1,0 +1,163 @@
+#include "engine/files/Settings.h"
+
+#include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
+#include "engine/files/Files.h"
+
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace tavro {
+
+Settings& Settings::instance()
+{
+    return immortal<Settings>();
+}
+
+void Settings::open(std::string path)
+{
+    m_path = std::move(path);
+    m_values.clear();
+    m_changed = false;
+    if (!Files::instance().exists(m_path))
+        return;
+
+    const auto text = Files::instance().readText(m_path);
+    const auto root = text ? parseJson(*text, m_path) : std::nullopt;
+    if (!root || !root->isMap()) {
+        setDamagedFileAside();
+        return;
+    }
+    for (const Value& entry : *root) {
+        if (entry.isText() || entry.isNumber() || entry.kind() == Value::Kind::Bool)
+            m_values[entry.key()] = entry;
+    }
+}
+
+void Settings::setDamagedFileAside()
+{
+    std::string aside = m_path + ".damaged";
+    for (int number = 2; Files::instance().exists(aside); ++number)
+        aside = formatText("%s.damaged%d", m_path.c_str(), number);
+
+    if (std::rename(m_path.c_str(), aside.c_str()) == 0) {
+        logWarning("The damaged settings are kept as %s", aside.c_str());
+    } else {
+        logError("Cannot set the damaged %s aside, so nothing will be saved", m_path.c_str());
+        m_path.clear();
+    }
+}
+
+bool Settings::flush()
+{
+    if (!m_changed)
+        return true;
+
+    rapidjson::StringBuffer buffer;
+    rapidjson::PrettyWriter writer(buffer);
+    writer.StartObject();
+    for (const auto& [key, value] : m_values) {
+        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+        if (const std::string text = value.asText(); value.isText())
+            writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+        else if (!value.isNumber())
+            writer.Bool(value.asBool());
+        else if (value.asDouble() == value.asInt())
+            writer.Int(value.asInt());
+        else
+            writer.Double(value.asDouble());
+    }
+    writer.EndObject();
+
+    m_changed =
+        m_path.empty() || !Files::writeAtomically(m_path, std::string_view(buffer.GetString(), buffer.GetSize()));
+    return !m_changed;
+}
+
+const Value* Settings::find(const std::string& key) const
+{
+    const auto found = m_values.find(key);
+    return found == m_values.end() ? nullptr : &found->second;
+}
+
+/// The stored value as a flag or a number, or null when it is missing or a text that spells neither.
+Value Settings::asNumber(const std::string& key) const
+{
+    const Value* value = find(key);
+    if (!value || !value->isText())
+        return value ? *value : Value();
+
+    const std::string text = value->asText();
+    if (text == "true" || text == "false")
+        return Value(text == "true");
+    double number = 0;
+    const bool parsed = std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc();
+    return parsed && std::isfinite(number) ? Value(number) : Value();
+}
+
+bool Settings::getBool(const std::string& key, bool fallback) const
+{
+    return asNumber(key).asBool(fallback);
+}
+
+int Settings::getInt(const std::string& key, int fallback) const
+{
+    return asNumber(key).asInt(fallback);
+}
+
+float Settings::getFloat(const std::string& key, float fallback) const
+{
+    return asNumber(key).asFloat(fallback);
+}
+
+std::string Settings::getString(const std::string& key, const std::string& fallback) const
+{
+    const Value* value = find(key);
+    if (!value)
+        return fallback;
+    if (value->isNumber())
+        return formatText("%.10g", value->asDouble());
+    return value->asText(value->asBool() ? "true" : "false");
+}
+
+void Settings::setBool(const std::string& key, bool value)
+{
+    set(key, Value(value));
+}
+
+void Settings::setInt(const std::string& key, int value)
+{
+    set(key, Value(static_cast<double>(value)));
+}
+
+void Settings::setFloat(const std::string& key, float value)
+{
+    if (std::isfinite(value))
+        set(key, Value(static_cast<double>(value)));
+    else
+        remove(key);
+}
+
+void Settings::setString(const std::string& key, std::string value)
+{
+    set(key, Value(std::move(value)));
+}
+
+void Settings::remove(const std::string& key)
+{
+    m_changed |= m_values.erase(key) > 0;
+}
+
+void Settings::set(const std::string& key, Value value)
+{
+    Value& stored = m_values[key];
+    m_changed |=
+        stored.kind() != value.kind() || stored.asDouble() != value.asDouble() || stored.asText() != value.asText();
+    stored = std::move(value);
+}
+
+}  // namespace tavro

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/files/Value.h"
+
+#include <map>
+#include <string>
+
+namespace tavro {
+
+/// The saved settings: flags, numbers and texts by key. A write is readable at once, but reaches the disk only with the
+/// next flush, all of them together. A missing key gives the fallback, and a value of another type is converted.
+class Settings final {
+public:
+    static Settings& instance();
+
+    /// Takes its values from the file from now on. A damaged file is set aside under another name.
+    void open(std::string path);
+    /// Replaces the file, if anything has changed. False when that fails, which leaves the old file as it was.
+    bool flush();
+
+    /// Null when the key is missing.
+    const Value* find(const std::string& key) const;
+    bool getBool(const std::string& key, bool fallback = false) const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0) const;
+    std::string getString(const std::string& key, const std::string& fallback = {}) const;
+
+    void setBool(const std::string& key, bool value);
+    void setInt(const std::string& key, int value);
+    /// A value that is not a finite number removes the key.
+    void setFloat(const std::string& key, float value);
+    void setString(const std::string& key, std::string value);
+    void remove(const std::string& key);
+
+private:
+    Value asNumber(const std::string& key) const;
+    void set(const std::string& key, Value value);
+    void setDamagedFileAside();
+
+    std::string m_path;
+    std::map<std::string, Value> m_values;
+    bool m_changed = false;
+};
+
+}  // namespace tavro

@@ -1,0 +1,134 @@
+#include "engine/render/Image.h"
+
+#include "engine/core/Log.h"
+#include "engine/files/Files.h"
+#include "engine/render/Surface.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace tavro {
+
+namespace {
+
+constexpr int JpegQuality = 92;
+
+/// SDL_image loads its codecs at first use, which is not safe on several threads at once.
+void prepareCodecs()
+{
+    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+/// A stream whose writes are appended to `bytes`.
+SDL_RWops streamInto(Bytes& bytes)
+{
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &bytes;
+    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        auto& target = *static_cast<Bytes*>(self->hidden.unknown.data1);
+        const auto* first = static_cast<const std::uint8_t*>(data);
+        target.insert(target.end(), first, first + size * count);
+        return count;
+    };
+    return stream;
+}
+
+bool isUsed(Color4 pixel)
+{
+    return pixel != Color4::Transparent;
+}
+
+Color4 unpremultiplied(Color4 pixel)
+{
+    if (pixel.a == 0)
+        return pixel;
+    const auto restore = [&](int channel) {
+        return static_cast<std::uint8_t>(std::min((channel * 255 + pixel.a / 2) / pixel.a, 255));
+    };
+    return {restore(pixel.r), restore(pixel.g), restore(pixel.b), pixel.a};
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Color4 fill, Alpha alpha)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_alpha(alpha), m_pixels(indexOf(0, m_height), fill)
+{
+}
+
+std::optional<Image> Image::load(const std::string& file, Alpha alpha)
+{
+    const auto data = Files::instance().readData(file);
+    if (!data)
+        return std::nullopt;
+
+    prepareCodecs();
+    SDL_RWops* stream = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
+    // The JPEG decoder makes up whatever a file that breaks off lacks.
+    const bool isWholeJpeg = stream && IMG_isJPG(stream) && asText(*data).ends_with("\xFF\xD9");
+    auto image = toImage(Surface(isWholeJpeg ? IMG_LoadJPG_RW(stream) : IMG_LoadPNG_RW(stream)));
+    if (stream)
+        SDL_RWclose(stream);
+
+    if (image)
+        image->convertTo(alpha);
+    else
+        logError("%s is not a valid picture", file.c_str());
+    return image;
+}
+
+bool Image::save(const std::string& path, bool withAlpha) const
+{
+    prepareCodecs();
+    const bool asJpeg = path.ends_with(".jpg") || path.ends_with(".jpeg");
+    Surface surface = m_pixels.empty() ? nullptr : borrowAsSurface(*this);
+    if (surface && (asJpeg || !withAlpha))
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+
+    Bytes bytes;
+    SDL_RWops stream = streamInto(bytes);
+    if (!surface || (asJpeg ? IMG_SaveJPG_RW(surface.get(), &stream, 0, JpegQuality)
+                            : IMG_SavePNG_RW(surface.get(), &stream, 0)) != 0) {
+        logError("Cannot encode the picture %s", path.c_str());
+        return false;
+    }
+    return Files::writeAtomically(path, bytes);
+}
+
+void Image::convertTo(Alpha alpha)
+{
+    if (alpha == std::exchange(m_alpha, alpha))
+        return;
+    for (Color4& pixel : m_pixels) {
+        if (pixel.a != Opaque)
+            pixel = alpha == Alpha::Premultiplied ? pixel.premultiplied() : unpremultiplied(pixel);
+    }
+}
+
+void Image::flipVertically()
+{
+    for (int y = 0; y < m_height / 2 && m_width > 0; ++y)
+        std::swap_ranges(&at(0, y), &at(0, y) + m_width, &at(0, m_height - 1 - y));
+}
+
+bool Image::isOpaque() const
+{
+    return std::ranges::all_of(m_pixels, [](Color4 pixel) { return pixel.a == Opaque; });
+}
+
+Rect Image::getUsedBounds() const
+{
+    std::optional<Rect> bounds;
+    for (int y = 0; y < m_height; ++y) {
+        const auto row = pixels().subspan(indexOf(0, y), static_cast<std::size_t>(m_width));
+        const auto first = std::ranges::find_if(row, isUsed);
+        if (first == row.end())
+            continue;
+        const Rect used{first - row.begin(), y, std::find_if(row.rbegin(), row.rend(), isUsed).base() - first, 1};
+        bounds = bounds ? bounds->unitedWith(used) : used;
+    }
+    return bounds.value_or(Rect());
+}
+
+}  // namespace tavro

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tavro {
+
+/// Whether the colour channels of a picture have been multiplied by its alpha.
+enum class Alpha { Premultiplied, Straight };
+
+/// A picture in memory, 8-bit RGBA. Files have their top row first. It may be used on any thread.
+class Image final {
+public:
+    /// The longest side that can be loaded or made into a texture.
+    static constexpr int MaxSide = 8192;
+
+    Image() = default;
+    Image(int width, int height, Color4 fill = {}, Alpha alpha = Alpha::Premultiplied);
+
+    /// From a PNG or JPEG file. A missing or malformed one is logged and gives nothing.
+    static std::optional<Image> load(const std::string& file, Alpha alpha = Alpha::Premultiplied);
+    /// Replaces the file atomically with the bytes as they are: JPEG for ".jpg" and ".jpeg", otherwise PNG.
+    bool save(const std::string& path, bool withAlpha = true) const;
+
+    int getWidth() const { return m_width; }
+    int getHeight() const { return m_height; }
+    Size getSize() const { return {m_width, m_height}; }
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+
+    std::span<Color4> pixels() { return m_pixels; }
+    std::span<const Color4> pixels() const { return m_pixels; }
+    Color4& at(int x, int y) { return m_pixels[indexOf(x, y)]; }
+    const Color4& at(int x, int y) const { return m_pixels[indexOf(x, y)]; }
+
+    Alpha getAlpha() const { return m_alpha; }
+    /// Says what the bytes are, without changing them.
+    void declareAlpha(Alpha alpha) { m_alpha = alpha; }
+    void convertTo(Alpha alpha);
+    void flipVertically();
+
+    bool isOpaque() const;
+    /// The box around all pixels that are not zero, counted from the first row.
+    Rect getUsedBounds() const;
+
+private:
+    std::size_t indexOf(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x);
+    }
+
+    int m_width = 0;
+    int m_height = 0;
+    Alpha m_alpha = Alpha::Premultiplied;
+    std::vector<Color4> m_pixels;
+};
+
+}  // namespace tavro

@@ -1,0 +1,114 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+namespace tavro {
+
+namespace {
+std::size_t s_totalBytes = 0;
+int s_uploadCount = 0;
+}  // namespace
+
+Texture::Texture()
+{
+    glGenTextures(1, &m_handle);
+}
+
+Texture::~Texture()
+{
+    Renderer::instance().flush();
+    glDeleteTextures(1, &m_handle);
+    s_totalBytes -= getBytes();
+}
+
+RefPtr<Texture> Texture::create(const Image& image, std::string name)
+{
+    if (image.getSize().isEmpty() || image.getWidth() > Image::MaxSide || image.getHeight() > Image::MaxSide)
+        return nullptr;
+
+    auto texture = makeRef<Texture>();
+    texture->m_name = std::move(name);
+    texture->replace(image);
+    return texture;
+}
+
+std::size_t Texture::getTotalBytes()
+{
+    return s_totalBytes;
+}
+
+int Texture::getUploadCount()
+{
+    return s_uploadCount;
+}
+
+void Texture::forgetContent()
+{
+    m_drawnInto = true;
+    m_opaque = false;
+    m_usedBounds = {{}, getSize()};
+}
+
+void Texture::setFilter(Filter filter)
+{
+    bindForChange();
+    for (const GLenum direction : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, direction, filter == Filter::Linear ? GL_LINEAR : GL_NEAREST);
+}
+
+void Texture::setWrap(Wrap wrap)
+{
+    bindForChange();
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, wrap == Wrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+}
+
+void Texture::replace(const Image& image)
+{
+    s_totalBytes -= getBytes();
+    m_width = image.getWidth();
+    m_height = image.getHeight();
+    m_alpha = image.getAlpha();
+    s_totalBytes += getBytes();
+
+    setFilter(Filter::Linear);
+    setWrap(Wrap::Clamp);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    ++s_uploadCount;
+
+    if (m_drawnInto) {
+        forgetContent();
+        return;
+    }
+    const Rect used = image.getUsedBounds();
+    m_opaque = image.isOpaque();
+    m_usedBounds = used.isEmpty() ? Rect() : Rect(used.x - 1, used.y - 1, used.width + 2, used.height + 2);
+}
+
+bool Texture::update(int x, int y, const Image& image)
+{
+    if (x < 0 || y < 0 || image.getWidth() > m_width - x || image.getHeight() > m_height - y)
+        return false;
+
+    bindForChange();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels().data());
+    ++s_uploadCount;
+    forgetContent();
+    return true;
+}
+
+void Texture::bindForChange() const
+{
+    Renderer::instance().flush();
+    glBindTexture(GL_TEXTURE_2D, m_handle);
+}
+
+std::size_t Texture::getBytes() const
+{
+    return sizeof(Color4) * static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
+}
+
+}  // namespace tavro

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/render/Image.h"
+
+#include <string>
+
+namespace tavro {
+
+/// A picture on the graphics card. Rectangles in it count from its first row, which for a file is the top one.
+class Texture final : public Ref {
+public:
+    enum class Filter { Linear, Nearest };
+    /// Repeating needs sides that are powers of two.
+    enum class Wrap { Clamp, Repeat };
+
+    Texture();
+    Texture(const Texture&) = delete;
+    ~Texture() override;
+
+    /// Null for an empty or oversized image.
+    static RefPtr<Texture> create(const Image& image, std::string name = {});
+    /// The memory that all living textures take.
+    static std::size_t getTotalBytes();
+    /// How often pixels have been sent to the card since the start.
+    static int getUploadCount();
+
+    /// The file that it was loaded from, as it was asked for, or empty.
+    const std::string& getName() const { return m_name; }
+    int getWidth() const { return m_width; }
+    int getHeight() const { return m_height; }
+    Size getSize() const { return {m_width, m_height}; }
+    Alpha getAlpha() const { return m_alpha; }
+    unsigned getHandle() const { return m_handle; }
+
+    /// Known to cover whatever it is drawn over.
+    bool isOpaque() const { return m_opaque; }
+    /// Outside this box, filtering included, all pixels are known to be zero.
+    Rect getUsedBounds() const { return m_usedBounds; }
+    /// Tells a texture that is drawn into that nothing is known of its pixels.
+    void forgetContent();
+
+    void setFilter(Filter filter);
+    void setWrap(Wrap wrap);
+    /// Takes the image's size and pixels, with linear filtering and clamped edges. Every sprite of it shows the change.
+    void replace(const Image& image);
+    /// Overwrites a part. False when the image does not fit there.
+    bool update(int x, int y, const Image& image);
+
+private:
+    void bindForChange() const;
+    std::size_t getBytes() const;
+
+    unsigned m_handle = 0;
+    int m_width = 0;
+    int m_height = 0;
+    Alpha m_alpha = Alpha::Premultiplied;
+    bool m_opaque = false;
+    bool m_drawnInto = false;
+    Rect m_usedBounds;
+    std::string m_name;
+};
+
+}  // namespace tavro

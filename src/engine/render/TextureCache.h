@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace tavro {
+
+/// Shares the textures of picture files, by their full path, and those that are added under keys of their own.
+class TextureCache final {
+public:
+    /// Receives null when the picture cannot be loaded.
+    using Callback = std::function<void(const RefPtr<Texture>&)>;
+
+    static TextureCache& instance();
+
+    /// The cached texture, or the file loaded now; null when that fails. `alpha` matters only for a fresh load.
+    RefPtr<Texture> load(const std::string& file, Alpha alpha = Alpha::Premultiplied);
+    /// Decodes the file on a worker. The callback runs exactly once on the main thread, inside this call when the
+    /// picture is cached or missing.
+    void loadInBackground(const std::string& file, Callback callback);
+    /// Replaces whatever had this key.
+    RefPtr<Texture> add(const std::string& key, const Image& image);
+
+    /// Neither loads anything, and both are safe on workers.
+    RefPtr<Texture> find(const std::string& fileOrKey) const;
+    bool contains(const std::string& fileOrKey) const;
+
+    /// Those who show a removed texture keep it; the next load reads the file again.
+    void remove(const std::string& fileOrKey);
+    void remove(const Texture* texture);
+    /// Drops every texture that only the cache holds.
+    void removeUnused();
+
+private:
+    RefPtr<Texture> store(const std::string& key, const Image& image, const std::string& name);
+    void finishLoad(const std::string& path, const std::string& file, const std::optional<Image>& image);
+
+    mutable std::mutex m_mutex;
+    std::map<std::string, RefPtr<Texture>> m_textures;
+    std::map<std::string, std::vector<Callback>> m_waiting;
+};
+
+}  // namespace tavro

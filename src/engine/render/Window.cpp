@@ -1,0 +1,100 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include <dlfcn.h>
+#include <link.h>
+#include <string_view>
+#include <vector>
+
+namespace tavro {
+
+namespace {
+
+void requestContext()
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+
+/// The GL driver keeps a few allocations for good. Were it unloaded with the context, they would read as leaks.
+void keepDriverLoaded()
+{
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries) {
+        if (library.ends_with("_dri.so") || library.find("_mesa.so") != std::string::npos)
+            dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
+/// Without a display SDL falls back to drawing into memory, where a player would wait in vain for a window.
+bool lacksDisplay()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const Options& options, std::string& failure)
+{
+    if (options.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || lacksDisplay()) {
+        failure = "There is no display to open a window on";
+        return nullptr;
+    }
+
+    requestContext();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* handle = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, flags);
+    auto window = std::make_unique<Window>(handle, handle ? SDL_GL_CreateContext(handle) : nullptr);
+    if (!window->m_context) {
+        failure = std::string("OpenGL ES 2 is not available: ") + SDL_GetError();
+        return nullptr;
+    }
+
+    keepDriverLoaded();
+    SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+    return window;
+}
+
+Window::~Window()
+{
+    if (m_context)
+        SDL_GL_DeleteContext(m_context);
+    if (m_handle)
+        SDL_DestroyWindow(m_handle);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size Window::getPixelSize() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(m_handle, &width, &height);
+    return {width, height};
+}
+
+void Window::present()
+{
+    SDL_GL_SwapWindow(m_handle);
+}
+
+}  // namespace tavro
