@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace tavro {
 
@@ -56,6 +58,9 @@ struct Color4 {
 inline constexpr Color4 Color4::White{255, 255, 255, 255};
 inline constexpr Color4 Color4::Black{0, 0, 0, 255};
 inline constexpr Color4 Color4::Transparent{0, 0, 0, 0};
+
+/// Reads the eight hexadecimal digits "rrggbbaa".
+std::optional<Color4> parseColor(std::string_view text);
 
 /// A colour with channels from 0 to 1.
 struct ColorF {

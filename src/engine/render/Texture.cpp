@@ -44,6 +44,12 @@ int Texture::getUploadCount()
     return s_uploadCount;
 }
 
+Rect Texture::toCoordinates(const Rect& pixels) const
+{
+    const Size size = getSize();
+    return {pixels.x / size.width, pixels.y / size.height, pixels.width / size.width, pixels.height / size.height};
+}
+
 void Texture::forgetContent()
 {
     m_drawnInto = true;

@@ -32,6 +32,8 @@ public:
     Size getSize() const { return {m_width, m_height}; }
     Alpha getAlpha() const { return m_alpha; }
     unsigned getHandle() const { return m_handle; }
+    /// A rectangle of pixels as texture coordinates.
+    Rect toCoordinates(const Rect& pixels) const;
 
     /// Known to cover whatever it is drawn over.
     bool isOpaque() const { return m_opaque; }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <memory>
+#include <string>
+
+namespace tavro {
+
+/// The pictures of one typeface at one size.
+class Font {
+public:
+    struct Glyph {
+        /// Premultiplied.
+        Image image;
+        /// From the pen at the top of the line to the picture's top left corner; y counts down.
+        int left = 0;
+        int top = 0;
+        int advance = 0;
+    };
+
+    virtual ~Font() = default;
+
+    // Each answers null, with a log line, when the file cannot be loaded.
+
+    /// The game's own typeface.
+    static std::shared_ptr<Font> system(float size);
+    /// White glyphs. Those that the file lacks come from the game's fallback typeface.
+    static std::shared_ptr<Font> trueType(const std::string& file, float size);
+    static std::shared_ptr<Font> bitmap(const std::string& file);
+
+    virtual int getLineHeight() const = 0;
+    /// An empty glyph for a character that the font lacks.
+    virtual const Glyph& getGlyph(char32_t character) = 0;
+};
+
+}  // namespace tavro

@@ -1,0 +1,164 @@
+#include "engine/text/Typesetter.h"
+
+#include <SDL_stdinc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace tavro {
+
+namespace {
+
+constexpr int WidestEffect = 16;
+constexpr int LongestSide = Image::MaxSide / 2;
+// From here on come the scripts whose lines may break between any two characters.
+constexpr char32_t FirstIdeograph = 0x2E80;
+
+using Line = std::u32string;
+
+Line decode(std::string_view text)
+{
+    const std::string terminated(text);
+    char* converted = SDL_iconv_string("UTF-32LE", "UTF-8", terminated.c_str(), terminated.size() + 1);
+    Line characters = converted ? reinterpret_cast<const char32_t*>(converted) : U"";
+    SDL_free(converted);
+    return characters;
+}
+
+int widthOf(const Line& line, Font& font)
+{
+    int width = 0;
+    for (const char32_t character : line)
+        width = std::min(width + font.getGlyph(character).advance, Image::MaxSide);
+    return width;
+}
+
+/// Takes from a line that `next` no longer fits into what has to move to the following line with it.
+Line takeOverflow(Line& line, char32_t next)
+{
+    const auto breaks = [](char32_t character) { return character == U' ' || character >= FirstIdeograph; };
+    const auto wordStart = std::find_if(line.rbegin(), line.rend(), breaks).base();
+    Line word;
+    if (!breaks(next) && wordStart != line.begin()) {
+        word.assign(wordStart, line.end());
+        line.erase(wordStart, line.end());
+    }
+    line.erase(line.find_last_not_of(U' ') + 1);
+    return word;
+}
+
+std::vector<Line> breakLines(const Line& text, Font& font, int maxWidth)
+{
+    std::vector<Line> lines(1);
+    for (const char32_t character : text) {
+        if (character == U'\n') {
+            lines.emplace_back();
+            continue;
+        }
+        if (maxWidth > 0 && character != U' ' && !lines.back().empty() &&
+            widthOf(lines.back() + character, font) > maxWidth)
+            lines.push_back(takeOverflow(lines.back(), character));
+        lines.back() += character;
+    }
+    return lines;
+}
+
+/// Draws `source`, tinted, over `target`. All three are premultiplied.
+void paint(Image& target, const Image& source, int left, int top, Color4 tint)
+{
+    for (int y = 0; y < source.getHeight(); ++y) {
+        for (int x = 0; x < source.getWidth(); ++x) {
+            const Color4 over = source.at(x, y);
+            if (over.a == 0 || !target.contains(left + x, top + y))
+                continue;
+            Color4& under = target.at(left + x, top + y);
+            const auto rest = static_cast<std::uint8_t>(Opaque - modulate(over.a, tint.a));
+            for (const auto channel : {&Color4::r, &Color4::g, &Color4::b, &Color4::a})
+                under.*channel =
+                    static_cast<std::uint8_t>(modulate(over.*channel, tint.*channel) + modulate(under.*channel, rest));
+        }
+    }
+}
+
+/// The white silhouette of a picture, grown by `radius`.
+Image silhouette(const Image& source, int radius)
+{
+    Image result(source.getWidth(), source.getHeight());
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const float weight = std::min(static_cast<float>(radius) + 1 - Vec2(dx, dy).length(), 1.0f);
+            for (int y = radius; weight > 0 && y < source.getHeight() - radius; ++y) {
+                for (int x = radius; x < source.getWidth() - radius; ++x) {
+                    Color4& pixel = result.at(x + dx, y + dy);
+                    const auto cover = std::max(pixel.a, static_cast<std::uint8_t>(source.at(x, y).a * weight));
+                    pixel = {cover, cover, cover, cover};
+                }
+            }
+        }
+    }
+    return result;
+}
+
+int toPixels(float length, int least, int most)
+{
+    return static_cast<int>(std::clamp<float>(std::round(length), static_cast<float>(least), static_cast<float>(most)));
+}
+
+/// How far into `room` something starts that is aligned to the start, the middle or the end.
+template <class Alignment>
+int indent(Alignment alignment, int room)
+{
+    return room * static_cast<int>(alignment) / 2;
+}
+
+Image applyStyle(const Image& letters, const TextStyle& style)
+{
+    Image result(letters.getWidth(), letters.getHeight());
+    const int outline = std::clamp(style.outlineWidth, 0, WidestEffect);
+    const Image shape = outline > 0 || style.shadowColor.a > 0 ? silhouette(letters, outline) : Image();
+    paint(result, shape, toPixels(style.shadowOffset.x, -WidestEffect, WidestEffect),
+          toPixels(-style.shadowOffset.y, -WidestEffect, WidestEffect), style.shadowColor.premultiplied());
+    if (outline > 0)
+        paint(result, shape, 0, 0, style.outlineColor.premultiplied());
+    paint(result, letters, 0, 0, style.color.premultiplied());
+    return result;
+}
+
+}  // namespace
+
+TypesetText typeset(std::string_view text, Font& font, const TextStyle& style)
+{
+    int width = toPixels(style.dimensions.width, 0, LongestSide);
+    int height = toPixels(style.dimensions.height, 0, LongestSide);
+    if (text.empty())
+        return {{width, height}};
+
+    std::vector<Line> lines = breakLines(decode(text), font, width);
+    const int lineHeight = std::max(font.getLineHeight(), 1);
+    lines.resize(std::min(lines.size(), static_cast<std::size_t>(LongestSide / lineHeight)));
+    const int textHeight = lineHeight * static_cast<int>(lines.size());
+    if (height == 0)
+        height = textHeight;
+    if (width == 0) {
+        for (const Line& line : lines)
+            width = std::clamp(widthOf(line, font), width, LongestSide);
+    }
+
+    const int margin = lineHeight / 8 + std::clamp(style.outlineWidth, 0, WidestEffect) +
+                       toPixels(style.shadowOffset.length(), 0, WidestEffect) + 1;
+    Image letters(width + 2 * margin, height + 2 * margin);
+    int top = margin + indent(style.vertical, height - textHeight);
+    for (const Line& line : lines) {
+        int pen = margin + indent(style.horizontal, width - widthOf(line, font));
+        for (const char32_t character : line) {
+            const Font::Glyph& glyph = font.getGlyph(character);
+            paint(letters, glyph.image, pen + glyph.left, top + glyph.top, Color4::White);
+            pen = std::min(pen + glyph.advance, Image::MaxSide);
+        }
+        top += lineHeight;
+    }
+    return {{width, height}, applyStyle(letters, style), margin};
+}
+
+}  // namespace tavro
