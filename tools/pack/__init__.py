@@ -1,0 +1,16 @@
+"""Turns the sources in content/ into the game's resource pack. content/README.md is the guide."""
+
+from .animation import sampled
+from .errors import ContentError
+from .layout import Layout
+from .nodes import (AS_DRAWN, CENTER, HEIGHT, ORIGIN, WIDTH, BitmapText, Button, Emitter, Group, Image, Nested, Panel,
+                    Scroll, Skeleton, Sprite, Text)
+from .picture import Picture, Sheet, blank, stack
+from .rig import Attachment, Rig
+from .svg import Paint
+
+__all__ = [
+    "AS_DRAWN", "CENTER", "HEIGHT", "ORIGIN", "WIDTH", "Attachment", "BitmapText", "Button", "ContentError", "Emitter",
+    "Group", "Image", "Layout", "Nested", "Paint", "Panel", "Picture", "Rig", "Scroll", "Sheet", "Skeleton", "Sprite",
+    "Text", "blank", "sampled", "stack",
+]
