@@ -78,9 +78,7 @@ public:
 private:
     Vec2 pointAt(Vec2 from, Vec2 to, float t) const override
     {
-        const float u = 1 - t;
-        return from * (u * u * u) + m_firstControl * (3 * u * u * t) + m_secondControl * (3 * u * t * t) +
-               to * (t * t * t);
+        return pointOnCubic(from, m_firstControl, m_secondControl, to, t);
     }
 
     Vec2 m_firstControl;

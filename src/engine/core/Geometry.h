@@ -66,6 +66,13 @@ constexpr T mix(T from, T to, float t)
     return t == 1 ? to : static_cast<T>(from + (to - from) * t);
 }
 
+/// The point of a cubic Bezier curve, for t from 0 to 1.
+constexpr Vec2 pointOnCubic(Vec2 from, Vec2 firstControl, Vec2 secondControl, Vec2 to, float t)
+{
+    const float u = 1 - t;
+    return from * (u * u * u) + firstControl * (3 * u * u * t) + secondControl * (3 * u * t * t) + to * (t * t * t);
+}
+
 struct Size {
     float width = 0;
     float height = 0;

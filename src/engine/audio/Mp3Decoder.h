@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+struct mpg123_handle_struct;
+
+namespace tavro {
+
+/// Turns MP3 bytes into stereo samples, a piece at a time. The silence that the encoder added at both ends is left out,
+/// so that a loop has no gap.
+class Mp3Decoder final {
+public:
+    static constexpr int Channels = 2;
+
+    /// The caller keeps `data` alive.
+    explicit Mp3Decoder(std::span<const std::uint8_t> data);
+    Mp3Decoder(const Mp3Decoder&) = delete;
+    Mp3Decoder& operator=(const Mp3Decoder&) = delete;
+
+    /// Samples per second and channel, or 0 when the data is not MP3.
+    int getRate() const { return m_rate; }
+    /// Walks the data without decoding it. Nothing when it is not MP3, or ends before its header says.
+    std::optional<double> measureSeconds();
+
+    /// Fills the front of `samples`, left and right in turn, and answers that part. It is empty at the end.
+    std::span<float> decode(std::span<float> samples);
+    bool rewind();
+
+private:
+    static long read(void* self, void* buffer, std::size_t size);
+    static long seek(void* self, long offset, int origin);
+
+    std::span<const std::uint8_t> m_data;
+    std::size_t m_position = 0;
+    std::unique_ptr<mpg123_handle_struct, void (*)(mpg123_handle_struct*)> m_handle;
+    int m_rate = 0;
+};
+
+}  // namespace tavro
