@@ -1,6 +1,6 @@
 """The hint finger. Its tip presses on the origin."""
 
-from pack import Rig, Sheet, motions
+from pack import Rig, Sheet, motions, stack
 
 art = Sheet("interface.svg")
 LIFTED = (14, -4)
@@ -27,7 +27,8 @@ def build(pack):
     rig.part("ripple", art["ripple"], opacity=0)
     rig.part("echo", art["ripple"], opacity=0)
     rig.part("touch", art["touch"], opacity=0)
-    rig.part("hand", art["hand"].scaled(1.15), angle=-24)
+    hand = art["hand"].scaled(1.15)
+    rig.part("hand", stack(hand.silhouette("#3B2152").faded(0.15).moved(3, 9), hand), angle=-24)
 
     # Taps and lets go; repeats seamlessly.
     tap = rig.animation("aniTap", 1)

@@ -66,8 +66,8 @@ def write_skeleton(path, data, pictures):
                   "filter: Linear,Linear", "repeat: none"]
         for name, (x, y) in page.corners.items():
             size = "{}, {}".format(*rasters[name].box[2:])
-            lines += [name, "  rotate: false", f"  xy: {x}, {y}", f"  size: {size}", f"  orig: {size}", "  offset: 0, 0",
-                      "  index: -1"]
+            lines += [name, "  rotate: false", f"  xy: {x}, {y}", f"  size: {size}", f"  orig: {size}",
+                      "  offset: 0, 0", "  index: -1"]
     path.with_suffix(".atlas").write_text("\n".join(lines) + "\n")
 
 

@@ -67,7 +67,7 @@ class Digester:
             return "dict", self._plain(list(value.items()))
         if isinstance(value, (types.FunctionType, types.BuiltinFunctionType, type)):
             if "<" in value.__qualname__:
-                raise ContentError(f"a task can only be given functions of a module's top level, not {value.__qualname__}")
+                raise ContentError(f"a task takes only functions of a module's top level, not {value.__qualname__}")
             return value.__qualname__, self._code(value.__module__)
         if hasattr(value, "fingerprint"):
             return self._plain(value.fingerprint())

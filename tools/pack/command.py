@@ -45,8 +45,8 @@ def main():
     try:
         if options.command == "build":
             builder.build([Path(folder).name for folder in options.folders])
-            print(f"pack: {len(builder.files())} files, {builder.files_written} written, {builder.tasks_run} tasks run, "
-                  f"{time.monotonic() - started:.1f} s")
+            print(f"pack: {len(builder.files())} files, {builder.files_written} written, "
+                  f"{builder.tasks_run} tasks run, {time.monotonic() - started:.1f} s")
         else:
             _build_and_preview(builder, options)
     except ContentError as error:

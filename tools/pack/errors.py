@@ -21,5 +21,6 @@ def describe(error, content, source):
     frames = traceback.extract_tb(error.__traceback__)
     places = [f"{Path(frame.filename).relative_to(content.parent)}:{frame.lineno}" for frame in frames
               if Path(frame.filename).is_relative_to(content)]
-    text = str(error) if isinstance(error, ContentError) else "\n" + "".join(traceback.format_exception(error, limit=-3))
+    trace = "\n" + "".join(traceback.format_exception(error, limit=-3))
+    text = error if isinstance(error, ContentError) else trace
     return f"{' > '.join(places) or source}: {text}"

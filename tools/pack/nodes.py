@@ -26,7 +26,8 @@ def color_data(channels):
 
 def flatten(nodes):
     """Lists of nodes may stand among nodes, and None stands for nothing."""
-    return [each for node in nodes if node is not None for each in ([node] if isinstance(node, Node) else flatten(node))]
+    return [each for node in nodes if node is not None
+            for each in ([node] if isinstance(node, Node) else flatten(node))]
 
 
 class File(str):
@@ -40,8 +41,8 @@ class Node:
 
     kind = "SpriteObjectData"
 
-    def __init__(self, name, *children, at=(0, 0), anchor=(0, 0), scale=1, angle=0, opacity=1, color="#FFF", visible=True,
-                 tag=None, user_data=None, clickable=False):
+    def __init__(self, name, *children, at=(0, 0), anchor=(0, 0), scale=1, angle=0, opacity=1, color="#FFF",
+                 visible=True, tag=None, user_data=None, clickable=False):
         self.name = name
         self.children = flatten(children)
         self.anchor = anchor
@@ -175,7 +176,8 @@ class Scroll(Panel):
         super().__init__(name, *children, size=size, clip=clip, **options)
         require_known("kind of scroll", kind, self._KINDS)
         self.kind = self._KINDS[kind]
-        self.data["ScrollDirectionType" if kind == "scroll" else "DirectionType"] = "Vertical" if vertical else "Horizontal"
+        direction_key = "ScrollDirectionType" if kind == "scroll" else "DirectionType"
+        self.data[direction_key] = "Vertical" if vertical else "Horizontal"
 
 
 class Skeleton(Node):

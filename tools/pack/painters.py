@@ -103,7 +103,8 @@ class SkeletonPainter:
         for slot in self.data["slots"]:
             tracks = keyed["slots"].get(slot["name"], {})
             name = value(tracks, "attachment", lambda key: key["name"], slot.get("attachment"))
-            found = [self.data["skins"][each].get(slot["name"], {}).get(name) for each in (skin or "default", "default")]
+            found = [self.data["skins"][each].get(slot["name"], {}).get(name)
+                     for each in (skin or "default", "default")]
             if attachment := found[0] or found[1]:
                 width, height = attachment["width"], attachment["height"]
                 yield (self._local(attachment).multiply(world[slot["bone"]]),
@@ -202,7 +203,8 @@ class LayoutPainter:
             draw_picture(context, picture, ((size[0] - width) / 2, (size[1] - height) / 2, width, height), color,
                          "BlendFunc" in node)
         elif "JsonFile" in node and (self._assets / node["JsonFile"]["Path"]).exists():
-            self._skeleton(self._assets / node["JsonFile"]["Path"]).draw(context, node["Skin"], node["Animation"], 0, color)
+            skeleton = self._skeleton(self._assets / node["JsonFile"]["Path"])
+            skeleton.draw(context, node["Skin"], node["Animation"], 0, color)
         elif file.endswith(".json") and (self._assets / file).exists():
             LayoutPainter(self._assets, self._assets / file).draw(context, 0, color)
         elif "LabelText" in node:
@@ -216,9 +218,10 @@ class LayoutPainter:
             return [(0, start, 0, start), (start, middle, start, stretched - start - last),
                     (start + middle, last, stretched - last, last)]
 
-        for x, width, left, new_width in spans(node["Scale9OriginX"], node["Scale9Width"], picture.get_width(), size[0]):
-            for y, height, top, new_height in spans(node["Scale9OriginY"], node["Scale9Height"], picture.get_height(),
-                                                    size[1]):
+        columns = spans(node["Scale9OriginX"], node["Scale9Width"], picture.get_width(), size[0])
+        rows = spans(node["Scale9OriginY"], node["Scale9Height"], picture.get_height(), size[1])
+        for x, width, left, new_width in columns:
+            for y, height, top, new_height in rows:
                 if width > 0 and height > 0:
                     draw_picture(context, _crop(picture, x, y, width, height),
                                  (left, size[1] - top - new_height, new_width, new_height), color)

@@ -97,7 +97,8 @@ class Picture:
 
     def change(self, name, **attributes):
         """Sets attributes of an id or class; stroke_width stands for stroke-width."""
-        return self._edited([svg.Edit(name, tuple((key.replace("_", "-"), value) for key, value in attributes.items()))])
+        pairs = tuple((key.replace("_", "-"), value) for key, value in attributes.items())
+        return self._edited([svg.Edit(name, pairs)])
 
     def faded(self, opacity):
         return self._each(lambda layer: replace(layer, opacity=layer.opacity * opacity))

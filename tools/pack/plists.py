@@ -28,8 +28,8 @@ def particles(texture, picture_count, *, count, duration=BURST_SECONDS, life=1, 
         "startColor": bytes(rgba(color)).hex(), "endColor": bytes(rgba(end_color or color)).hex(),
     }
     ranges = {"life": life, "x": x, "y": y, "angle": angle, "speed": speed, "radialAcceleration": radial,
-              "tangentialAcceleration": tangential, "startSize": size, "endSize": size if end_size is None else end_size,
-              "rotation": rotation, "spin": spin}
+              "tangentialAcceleration": tangential, "startSize": size,
+              "endSize": size if end_size is None else end_size, "rotation": rotation, "spin": spin}
     for key, value in ranges.items():
         low, high = pair(value)
         data[key], data[key + "Variance"] = (low + high) / 2, abs(high - low) / 2

@@ -51,7 +51,9 @@ def _picture_cell(path):
 
 def _times(duration, options, count):
     count = options.frames or count
-    return [options.time] if options.time is not None else [duration * index / max(1, count - 1) for index in range(count)]
+    if options.time is not None:
+        return [options.time]
+    return [duration * index / max(1, count - 1) for index in range(count)]
 
 
 def _chosen(known, options):

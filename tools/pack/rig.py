@@ -83,7 +83,8 @@ class Rig:
             at = matrix.transform_point(*at)
             angle -= math.degrees(math.atan2(matrix.yx, matrix.xx))
             stretch = math.hypot(matrix.xx, matrix.yx)
-            scale = (pair(scale)[0] * stretch, pair(scale)[1] * (matrix.xx * matrix.yy - matrix.xy * matrix.yx) / stretch)
+            area = matrix.xx * matrix.yy - matrix.xy * matrix.yx
+            scale = (pair(scale)[0] * stretch, pair(scale)[1] * area / stretch)
         self.slots[name] = _Slot(bone, Attachment(None, at, angle, scale), (*rgba(color)[:3], 255 * opacity), additive,
                                  hidden)
         if pictures is not None:

@@ -58,9 +58,9 @@ def declare(module):
     source = f"{_content.name}/{module}"
     try:
         pack = Pack((_content / module).parent)
-        build = getattr(importlib.import_module("content." + module.removesuffix(".py").replace("/", ".")), "build", None)
-        if build:
-            build(pack)
+        code = importlib.import_module("content." + module.removesuffix(".py").replace("/", "."))
+        if hasattr(code, "build"):
+            code.build(pack)
         digester = Digester()
         keys, missing = {}, {}
         for path, task in pack.tasks.items():
