@@ -33,7 +33,7 @@ void Mixer::change(AudioId id, Change apply)
 
 void Mixer::start(AudioId id, std::shared_ptr<const Sound> sound, bool loop, float gain)
 {
-    auto voice = std::make_unique<Voice>(std::move(sound), loop, gain, Rate);
+    auto voice = std::make_unique<Voice>(std::move(sound), loop, gain);
     const std::lock_guard lock(m_mutex);
     m_voices.emplace(id, std::move(voice));
 }

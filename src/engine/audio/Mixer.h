@@ -14,8 +14,6 @@ class Voice;
 /// Sums any number of sounds into one stream of stereo samples, decoding only as much as the stream's reader asks for.
 class Mixer : public AudioDevice {
 public:
-    static constexpr int Rate = 44100;
-
     Mixer();
     ~Mixer() override;
 
@@ -24,7 +22,7 @@ public:
     void setPaused(AudioId id, bool paused) override;
     void stop(AudioId id) override;
 
-    /// Overwrites `output` with the next samples, left and right in turn. It may be called from any thread.
+    /// Overwrites `output` with the next samples, in the decoder's format. It may be called from any thread.
     void render(std::span<float> output);
 
 private:

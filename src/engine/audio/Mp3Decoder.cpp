@@ -13,6 +13,7 @@ Mp3Decoder::Mp3Decoder(std::span<const std::uint8_t> data)
     mpg123_handle* handle = m_handle.get();
     constexpr long Flags = MPG123_QUIET | MPG123_GAPLESS | MPG123_FORCE_STEREO | MPG123_FORCE_FLOAT | MPG123_SKIP_ID3V2;
     if (mpg123_param(handle, MPG123_ADD_FLAGS, Flags, 0) != MPG123_OK ||
+        mpg123_param(handle, MPG123_FORCE_RATE, Rate, 0) != MPG123_OK ||
         mpg123_replace_reader_handle(handle, read, seek, nullptr) != MPG123_OK ||
         mpg123_open_handle(handle, this) != MPG123_OK)
         return;
@@ -20,14 +21,13 @@ Mp3Decoder::Mp3Decoder(std::span<const std::uint8_t> data)
     long rate = 0;
     int channels = 0;
     int encoding = 0;
-    if (mpg123_getformat(handle, &rate, &channels, &encoding) == MPG123_OK && channels == Channels &&
-        encoding == MPG123_ENC_FLOAT_32)
-        m_rate = static_cast<int>(rate);
+    m_isOpen = mpg123_getformat(handle, &rate, &channels, &encoding) == MPG123_OK && rate == Rate &&
+               channels == Channels && encoding == MPG123_ENC_FLOAT_32;
 }
 
 std::optional<double> Mp3Decoder::measureSeconds()
 {
-    if (m_rate == 0)
+    if (!m_isOpen)
         return std::nullopt;
 
     // Only an encoder's header states the length. Without one, the first figure is a guess from the file's size.
@@ -38,20 +38,20 @@ std::optional<double> Mp3Decoder::measureSeconds()
         return std::nullopt;
 
     const auto length = mpg123_length(m_handle.get());
-    return length > 0 ? std::optional(static_cast<double>(length) / m_rate) : std::nullopt;
+    return length > 0 ? std::optional(static_cast<double>(length) / Rate) : std::nullopt;
 }
 
-std::span<float> Mp3Decoder::decode(std::span<float> samples)
+std::size_t Mp3Decoder::decode(std::span<float> samples)
 {
     std::size_t bytes = 0;
-    if (m_rate != 0)
+    if (m_isOpen)
         mpg123_read(m_handle.get(), samples.data(), samples.size_bytes(), &bytes);
-    return samples.first(bytes / sizeof(float));
+    return bytes / sizeof(float);
 }
 
 bool Mp3Decoder::rewind()
 {
-    return m_rate != 0 && mpg123_seek(m_handle.get(), 0, SEEK_SET) == 0;
+    return m_isOpen && mpg123_seek(m_handle.get(), 0, SEEK_SET) == 0;
 }
 
 long Mp3Decoder::read(void* self, void* buffer, std::size_t size)

@@ -13,6 +13,8 @@ namespace tavro {
 /// so that a loop has no gap.
 class Mp3Decoder final {
 public:
+    // What comes out, whatever the data has.
+    static constexpr int Rate = 44100;
     static constexpr int Channels = 2;
 
     /// The caller keeps `data` alive.
@@ -20,13 +22,11 @@ public:
     Mp3Decoder(const Mp3Decoder&) = delete;
     Mp3Decoder& operator=(const Mp3Decoder&) = delete;
 
-    /// Samples per second and channel, or 0 when the data is not MP3.
-    int getRate() const { return m_rate; }
     /// Walks the data without decoding it. Nothing when it is not MP3, or ends before its header says.
     std::optional<double> measureSeconds();
 
-    /// Fills the front of `samples`, left and right in turn, and answers that part. It is empty at the end.
-    std::span<float> decode(std::span<float> samples);
+    /// Fills the front of `samples`, left and right in turn, and answers how many. None at the end.
+    std::size_t decode(std::span<float> samples);
     bool rewind();
 
 private:
@@ -36,7 +36,7 @@ private:
     std::span<const std::uint8_t> m_data;
     std::size_t m_position = 0;
     std::unique_ptr<mpg123_handle_struct, void (*)(mpg123_handle_struct*)> m_handle;
-    int m_rate = 0;
+    bool m_isOpen = false;
 };
 
 }  // namespace tavro

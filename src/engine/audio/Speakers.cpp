@@ -23,7 +23,7 @@ void fillBlock(void* mixer, Uint8* block, int bytes)
 std::unique_ptr<Speakers> Speakers::open()
 {
     auto speakers = std::make_unique<Speakers>();
-    const SDL_AudioSpec format{.freq = Rate,
+    const SDL_AudioSpec format{.freq = Mp3Decoder::Rate,
                                .format = AUDIO_F32SYS,
                                .channels = Mp3Decoder::Channels,
                                .samples = BlockFrames,

@@ -2,8 +2,6 @@
 
 #include "engine/audio/Mp3Decoder.h"
 
-#include <SDL_audio.h>
-
 #include <memory>
 #include <span>
 
@@ -15,7 +13,7 @@ struct Sound;
 /// block of samples, because a jump would click.
 class Voice final {
 public:
-    Voice(std::shared_ptr<const Sound> sound, bool loop, float gain, int outputRate);
+    Voice(std::shared_ptr<const Sound> sound, bool loop, float gain);
 
     void setGain(float gain) { m_gain = gain; }
     void setPaused(bool paused) { m_paused = paused; }
@@ -26,19 +24,16 @@ public:
     void addTo(std::span<float> output, std::span<float> scratch);
 
 private:
-    std::span<float> take(std::span<float> samples);
-    void decodeMore(std::span<float> scratch);
+    std::size_t decodeInto(std::span<float> samples);
 
     std::shared_ptr<const Sound> m_sound;
     Mp3Decoder m_decoder;
-    std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> m_resampler;
     float m_gain;
     float m_lastGain;
     bool m_loop;
     bool m_paused = false;
     bool m_stopped = false;
-    bool m_decodedAll = false;
-    bool m_ranOut;
+    bool m_ranOut = false;
 };
 
 }  // namespace tavro
