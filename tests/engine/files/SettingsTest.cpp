@@ -1,0 +1,112 @@
+#include "engine/files/Settings.h"
+
+#include "engine/files/Files.h"
+#include "engine/files/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace tavro {
+namespace {
+
+class SettingsTest : public testing::Test {
+protected:
+    Settings reopen() const
+    {
+        Settings fresh;
+        fresh.open(path);
+        return fresh;
+    }
+
+    /// Flushes a change that the disk has no room for. The system's signal for that kills, unless it is ignored.
+    bool flushOntoAFullDisk()
+    {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit small{1000, limit.rlim_max};
+        const rlimit none{};
+        setrlimit(RLIMIT_CORE, &none);
+        setrlimit(RLIMIT_FSIZE, &small);
+        settings.setInt("level", 2);
+        settings.setString("long", std::string(2000, 'x'));
+        const bool flushed = settings.flush();
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return flushed;
+    }
+
+    TemporaryFolder folder;
+    const std::string path = folder.path() + "settings.json";
+    Settings settings = reopen();
+};
+
+TEST_F(SettingsTest, ValuesReachTheDiskExactlyAndOnlyWithAFlush)
+{
+    const std::vector floats{0.1f, -1234.5678f, 3.0f, FLT_MAX, FLT_TRUE_MIN};
+    const std::string text("\"quoted\"\n\0小", 13);
+    for (const float value : floats)
+        settings.setFloat(std::to_string(value), value);
+    settings.setInt("key", INT_MIN);
+    settings.setBool("Key", true);
+    settings.setString("KEY", text);
+    EXPECT_EQ(settings.getInt("key"), INT_MIN);
+    EXPECT_EQ(reopen().getFloat("key", -9876.54f), -9876.54f);
+
+    ASSERT_TRUE(settings.flush());
+    const Settings saved = reopen();
+    for (const float value : floats)
+        EXPECT_EQ(saved.getFloat(std::to_string(value)), value);
+    EXPECT_EQ(saved.getInt("key"), INT_MIN);
+    EXPECT_EQ(saved.getString("Key"), "true");
+    EXPECT_EQ(saved.getString("KEY"), text);
+}
+
+TEST_F(SettingsTest, AValueOfAnotherTypeIsConverted)
+{
+    settings.setString("text", "12.5");
+    settings.setInt("number", 3);
+    settings.setBool("flag", true);
+    EXPECT_EQ(settings.getInt("text"), 12);
+    EXPECT_EQ(settings.getFloat("text"), 12.5f);
+    EXPECT_EQ(settings.getString("number"), "3");
+    EXPECT_TRUE(settings.getBool("number"));
+    EXPECT_EQ(settings.getInt("flag"), 1);
+}
+
+TEST_F(SettingsTest, EachDamagedFileIsKeptUnderAnotherName)
+{
+    for (const char* damaged : {"{\"level\": 3", "[]"}) {
+        Files::writeAtomically(path, damaged);
+        settings = reopen();
+        EXPECT_EQ(settings.find("level"), nullptr);
+        settings.setInt("level", 1);
+        EXPECT_TRUE(settings.flush());
+    }
+    EXPECT_EQ(Files::instance().readText(path + ".damaged"), "{\"level\": 3");
+    EXPECT_EQ(Files::instance().readText(path + ".damaged2"), "[]");
+    EXPECT_EQ(reopen().getInt("level"), 1);
+}
+
+TEST_F(SettingsTest, AKillOrAFullDiskInMidWriteLeavesTheOldFile)
+{
+    settings.setInt("level", 1);
+    ASSERT_TRUE(settings.flush());
+
+    EXPECT_EXIT(flushOntoAFullDisk(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(reopen().getInt("level"), 1);
+
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    EXPECT_FALSE(flushOntoAFullDisk());
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(reopen().getInt("level"), 1);
+    EXPECT_EQ(Files::list(folder.path()), std::vector<std::string>{"settings.json"});
+
+    EXPECT_TRUE(settings.flush());
+    EXPECT_EQ(reopen().getInt("level"), 2);
+}
+
+}  // namespace
+}  // namespace tavro
