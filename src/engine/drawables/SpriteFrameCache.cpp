@@ -13,16 +13,17 @@ SpriteFrameCache& SpriteFrameCache::instance()
     return immortal<SpriteFrameCache>();
 }
 
-bool SpriteFrameCache::addSheet(const std::string& file)
+bool SpriteFrameCache::addSheet(const std::string& file, const std::string& picture)
 {
     const auto sheet = readPropertyList(file);
     if (!sheet)
         return false;
-    if (!(*sheet)["texture"].isText()) {
+    if (picture.empty() && !(*sheet)["texture"].isText()) {
         logError("The sprite sheet %s names no texture", file.c_str());
         return false;
     }
-    const auto texture = TextureCache::instance().load(folderOf(file) + (*sheet)["texture"].asText());
+    const auto texture =
+        TextureCache::instance().load(!picture.empty() ? picture : folderOf(file) + (*sheet)["texture"].asText());
     if (!texture)
         return false;
 

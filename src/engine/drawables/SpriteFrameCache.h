@@ -23,8 +23,9 @@ class SpriteFrameCache final {
 public:
     static SpriteFrameCache& instance();
 
-    /// Adds the frames of a sheet, as docs/formats.md describes it. False when it cannot be read.
-    bool addSheet(const std::string& file);
+    /// Adds the frames of a sheet, as docs/formats.md describes it. False when it cannot be read. A `picture`
+    /// takes the place of the one that the sheet names.
+    bool addSheet(const std::string& file, const std::string& picture = {});
     void add(const std::string& name, SpriteFrame frame);
     /// Null when there is no such frame. The pointer is good until the cache changes.
     const SpriteFrame* find(const std::string& name) const;
