@@ -29,6 +29,18 @@ function(tavro_library name)
     target_link_libraries(tavro_${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
+# The whole game, for the programs that host it.
+add_library(tavro_game INTERFACE)
+add_library(tavro::game ALIAS tavro_game)
+target_link_libraries(tavro_game INTERFACE tavro::app)
+
+# tavro_screen(<name> ...) is tavro_library for a folder with screens, which it adds to tavro::game. Screens register
+# themselves and nothing refers to them, so all their objects are handed to the linker.
+function(tavro_screen name)
+    tavro_library(${name} ${ARGN})
+    target_link_libraries(tavro_game INTERFACE tavro_${name} $<TARGET_OBJECTS:tavro_${name}>)
+endfunction()
+
 # tavro_tests(<name> <libraries>) makes the current folder the program <name>_tests. CTest runs each test in a
 # process of its own, under the label <name>.
 function(tavro_tests name)

@@ -55,7 +55,7 @@ EngineTest::EngineTest()
 
     Files::instance().setResourceFolder(resources.path());
     Files::instance().setWritablePath(saves.path());
-    Settings::instance().open(saves.path() + "settings.json");
+    Settings::instance().open(saves.path() + SettingsFileName);
     linkFonts(resources.path() + "fonts");
     writePicture("base/none.png", Image(2, 2));
 

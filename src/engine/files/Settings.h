@@ -7,6 +7,9 @@
 
 namespace tavro {
 
+/// In the writable folder.
+constexpr const char* SettingsFileName = "settings.json";
+
 /// The saved settings: flags, numbers and texts by key. A write is readable at once, but reaches the disk only with the
 /// next flush, all of them together. A missing key gives the fallback, and a value of another type is converted.
 class Settings final {

@@ -1,7 +1,11 @@
 #include "engine/render/Window.h"
 
+#include "engine/render/Image.h"
+
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <dlfcn.h>
 #include <link.h>
 #include <string_view>
@@ -73,6 +77,17 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& failur
     keepDriverLoaded();
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
     return window;
+}
+
+std::optional<Size> Window::parseSize(const std::string& text)
+{
+    int width = 0;
+    int height = 0;
+    char excess = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &excess) != 2 || std::min(width, height) < 1 ||
+        std::max(width, height) > Image::MaxSide)
+        return std::nullopt;
+    return Size(width, height);
 }
 
 Window::~Window()

@@ -24,6 +24,9 @@ public:
     /// Null when there is no display or no GL; `failure` then says why in one line.
     static std::unique_ptr<Window> open(const Options& options, std::string& failure);
 
+    /// Reads "WIDTHxHEIGHT". Nothing when the text is malformed or no window can have that size.
+    static std::optional<Size> parseSize(const std::string& text);
+
     Window(SDL_Window* handle, void* context) : m_handle(handle), m_context(context) {}
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

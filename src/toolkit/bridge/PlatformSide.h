@@ -28,6 +28,10 @@ public:
     virtual void sendForAnswer(PlatformAction action, int value, const std::string& data) = 0;
     virtual std::string query(PlatformAction action, const std::string& data) = 0;
 
+protected:
+    /// The answer to ListFolder, for a side whose resources are plain files.
+    static std::string listFolder(const std::string& data);
+
 private:
     static inline PlatformSide* s_current = nullptr;
 };

@@ -1,0 +1,106 @@
+#include "play/commands/Interpreter.h"
+#include "engine/drawables/Sprite.h"
+#include "play/SceneApplication.h"
+#include "play/support/PlayTest.h"
+#include "toolkit/utils/KSUtils.h"
+
+namespace tavro {
+namespace {
+
+class Commands : public PlayTest {
+protected:
+    Commands() { setApplication(std::make_unique<SceneApplication>()); }
+
+    Value send(const std::string& line) { return parseJson(m_interpreter.execute(line), line).value(); }
+
+private:
+    Interpreter m_interpreter{*this};
+};
+
+TEST_F(Commands, RefuseMalformedLinesAndDoNothingForThem)
+{
+    for (const char* line : {"",
+                             "jump",
+                             "wait",
+                             "wait -1",
+                             "wait nan",
+                             "wait 1 2",
+                             "tap 5",
+                             "tap 5 x",
+                             "down 0.5 1 1",
+                             "drag 1 2 3 4",
+                             "key home",
+                             "goto 9",
+                             "goto 1 6",
+                             "set a int 1.5",
+                             "set a int 99999999999",
+                             "set a bool maybe",
+                             "set a list 1",
+                             "answer 1",
+                             "shot",
+                             "quit now"}) {
+        const Value answer = send(line);
+        EXPECT_FALSE(answer["ok"].asBool(true)) << line;
+        EXPECT_NE(answer["error"].asText(), "") << line;
+    }
+    EXPECT_FALSE(isLaunched());
+    EXPECT_EQ(settings().find("a"), nullptr);
+}
+
+TEST_F(Commands, PrepareSettingsAndRepliesBeforeTheLaunch)
+{
+    for (const char* line :
+         {"set i int -3", "set f float 0.1", "set b bool true", "set s string two \"words\"", "reply 78 Corner Shop"})
+        EXPECT_TRUE(send(line)["ok"].asBool()) << line;
+
+    EXPECT_EQ(send("get i")["value"].asInt(), -3);
+    EXPECT_EQ(send("get f")["value"].asDouble(), 0.1);
+    EXPECT_EQ(send("get b")["value"].kind(), Value::Kind::Bool);
+    EXPECT_EQ(send("get s")["value"].asText(), "two \"words\"");
+    EXPECT_TRUE(send("get absent")["value"].isNull());
+    EXPECT_EQ(KSUtils::getPlatformStoreName(), "Corner Shop");
+    EXPECT_FALSE(isLaunched());
+}
+
+TEST_F(Commands, TellEachEventOnce)
+{
+    allowMisses();
+    send("wait 1.5");
+    KSUtils::openURL("somewhere");
+    Sprite::create("absent.png");
+
+    const Value events = send("events");
+    ASSERT_EQ(events["requests"].size(), 1u);
+    EXPECT_EQ(events["requests"].at(0)["action"].asInt(), 1);
+    EXPECT_EQ(events["requests"].at(0)["data"].asText(), "somewhere");
+    EXPECT_EQ(events["requests"].at(0)["time"].asDouble(), 1.5);
+    EXPECT_EQ(events["misses"].size(), 1u);
+
+    const Value later = send("events");
+    EXPECT_EQ(later["requests"].size() + later["misses"].size(), 0u);
+}
+
+TEST_F(Commands, DescribeAndDrawTheTree)
+{
+    launch();
+    const auto sprite = Sprite::create("game/common/back.png");
+    sprite->setPosition({300, 200});
+    sprite->setScale(2);
+    getRoot().addChild(sprite, 4, 17);
+
+    const Value node = send("tree")["root"]["children"].at(0);
+    EXPECT_EQ(node["class"].asText(), "Sprite");
+    EXPECT_EQ(node["file"].asText(), "game/common/back.png");
+    EXPECT_EQ(node["tag"].asInt(), 17);
+    EXPECT_EQ(node["box"].at(0).asFloat(), 300 - sprite->getContentSize().width);
+    EXPECT_FALSE(node.has("text"));
+
+    const std::string path = getDataFolder() + "a shot.png";
+    EXPECT_TRUE(send("shot " + path)["ok"].asBool());
+    EXPECT_NE(Image::load(path).value().at(300, 568), Color4::Black);
+    EXPECT_EQ(send("state")["drawCalls"].asInt(), 1);
+    EXPECT_FALSE(send("shot /no/such/folder/shot.png")["ok"].asBool(true));
+}
+
+}  // namespace
+}  // namespace tavro

@@ -1,0 +1,165 @@
+#include "play/support/PlayTest.h"
+
+#include "engine/files/Files.h"
+#include "play/ChildProcess.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <unistd.h>
+
+namespace tavro {
+
+namespace {
+
+constexpr double SecondsBetweenBackKeys = 1;
+
+std::string nameOf(const testing::TestInfo& test)
+{
+    return std::string(test.test_suite_name()) + '.' + test.name();
+}
+
+std::string nameOf(Size size)
+{
+    return formatText("%.0fx%.0f", size.width, size.height);
+}
+
+double numberFromEnvironment(const char* variable, double fallback)
+{
+    const char* text = std::getenv(variable);
+    return text ? std::strtod(text, nullptr) : fallback;
+}
+
+/// The game's state is process-wide. When several tests have been selected, this starts the program anew for each.
+class ProcessPerTest final : public testing::EmptyTestEventListener {
+public:
+    void OnTestProgramStart(const testing::UnitTest& unit) override
+    {
+        if (unit.test_to_run_count() <= 1)
+            return;
+
+        std::string failed;
+        for (int suite = 0; suite < unit.total_test_suite_count(); ++suite) {
+            for (int index = 0; index < unit.GetTestSuite(suite)->total_test_count(); ++index) {
+                const testing::TestInfo& test = *unit.GetTestSuite(suite)->GetTestInfo(index);
+                if (test.should_run() && !runAlone(test))
+                    failed += "  " + nameOf(test) + '\n';
+            }
+        }
+        std::cout << "\nRan " << unit.test_to_run_count() << " tests. " << (failed.empty() ? "All passed." : "Failed:")
+                  << '\n'
+                  << failed;
+        std::exit(failed.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+
+private:
+    static bool runAlone(const testing::TestInfo& test)
+    {
+        const std::string filter = "--gtest_filter=" + nameOf(test);
+        std::cout << nameOf(test) << '\n';
+        return runInChildProcess([&] {
+            execl("/proc/self/exe", "play_tests", filter.c_str(), "--gtest_brief=1", nullptr);
+            return false;
+        });
+    }
+};
+
+const bool ProcessPerTestIsOn = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<ProcessPerTest>().release());
+    return true;
+}();
+
+}  // namespace
+
+std::string nameOfShape(const testing::TestParamInfo<Size>& shape)
+{
+    return nameOf(shape.param);
+}
+
+PlayTest::~PlayTest()
+{
+    conclude();
+}
+
+void PlayTest::conclude()
+{
+    if (HasFailure() && isLaunched() && Director::instance().getRunningScene()) {
+        std::cout << "The scene after " << getTime() << " s:\n" << outlineOf(getRoot());
+        screenshot("failed/" + nameOf(*testing::UnitTest::GetInstance()->current_test_info()));
+    }
+
+    shutDown();
+    std::vector<std::string> misses = getMisses();
+    std::ranges::sort(misses);
+    misses.erase(std::unique(misses.begin(), misses.end()), misses.end());
+    if (!misses.empty() && !m_allowsMisses)
+        ADD_FAILURE() << "The game missed " << testing::PrintToString(misses);
+}
+
+void PlayTest::inEarlierRun(const std::function<void()>& play)
+{
+    if (isLaunched())
+        throw PlayError("An earlier run must come before this one launches the game");
+
+    settings().flush();
+    const bool passed = runInChildProcess([&] {
+        try {
+            play();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        conclude();
+        return !HasFailure();
+    });
+    if (!passed)
+        throw PlayError("The earlier run failed");
+    openSettings();
+}
+
+void PlayTest::writePicture(const char* folderVariable, const std::string& name, const Image& picture) const
+{
+    const char* folder = std::getenv(folderVariable);
+    if (!folder || !*folder)
+        return;
+
+    const std::string path = withTrailingSlash(folder) + name + ".png";
+    EXPECT_TRUE(Files::createFolders(folderOf(path)) && picture.save(path, false));
+}
+
+void PlayTest::screenshot(const std::string& name)
+{
+    const std::string shape = getScreenSize() == DefaultScreenSize ? "" : '-' + nameOf(getScreenSize());
+    writePicture("TAVRO_SCREENSHOTS", name + shape, takePicture());
+}
+
+void PlayTest::showcase(const std::string& name)
+{
+    screenshot(name);
+    if (getScreenSize() == DefaultScreenSize)
+        writePicture("TAVRO_SHOWCASE", name.substr(folderOf(name).size()), takePicture());
+}
+
+void PlayTest::runMonkey(std::uint32_t seed, double seconds, Monkey::Habits habits)
+{
+    const auto offset = static_cast<std::uint32_t>(numberFromEnvironment("TAVRO_MONKEY_SEED", 0));
+    seconds = numberFromEnvironment("TAVRO_MONKEY_SECONDS", seconds);
+    // Before it plays, because a crash would leave no time to say it.
+    std::cout << "Monkey " << seed << " plays with TAVRO_MONKEY_SEED=" << offset << " for " << seconds << " s"
+              << std::endl;
+    Monkey(*this, seed + offset, std::move(habits)).play(seconds);
+}
+
+void PlayTest::backToMap()
+{
+    double nextPress = getTime();
+    waitUntil("the back key to lead to the map", [&] {
+        if (getGameNumber() != MainMap && getTime() >= nextPress) {
+            press(Key::Back);
+            nextPress = getTime() + SecondsBetweenBackKeys;
+        }
+        return getGameNumber() == MainMap;
+    });
+    waitForGame(MainMap);
+}
+
+}  // namespace tavro

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "play/Monkey.h"
+#include "play/ScriptedPlayer.h"
+#include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+namespace tavro {
+
+/// A test that plays the whole game, with all the words of ScriptedPlayer:
+///
+///     TEST_F(Salon, SavesTheHair)
+///     {
+///         inEarlierRun([&] {
+///             gotoGame(1);
+///             down("comb");
+///             scrub("hair");
+///             up();
+///             screenshot("salon/combed");
+///             tap(withFile("common/next.png"));
+///         });
+///         gotoGame(8);
+///         EXPECT_TRUE(shows(withFile("hair.png")));
+///     }
+///
+/// It starts on an empty data folder, and fails on any miss. Each test has a process of its own, also when the test
+/// program is run by hand. A failed one prints the tree.
+class PlayTest : public testing::Test, public ScriptedPlayer {
+protected:
+    static constexpr int MainMap = 8;
+
+    ~PlayTest() override;
+
+    /// Plays in another process on the same data folder, which then ends without saving anything more. What follows is
+    /// a restart, so nothing may have launched the game before. Only files leave that process, not variables.
+    void inEarlierRun(const std::function<void()>& play);
+
+    /// Draws the frame. When TAVRO_SCREENSHOTS names a folder, as under scripts/screenshots, it is written there. The
+    /// name may begin with a subfolder, and has no extension.
+    void screenshot(const std::string& name);
+    /// A screenshot that also goes into the documentation: a screen's best moment.
+    void showcase(const std::string& name);
+
+    /// Lets a monkey play. TAVRO_MONKEY_SEED is added to the seed, and TAVRO_MONKEY_SECONDS replaces the time.
+    void runMonkey(std::uint32_t seed, double seconds, Monkey::Habits habits = {});
+    /// Presses the back key, as often as it takes, until the main map takes touches.
+    void backToMap();
+
+    /// For a test that takes a resource away on purpose.
+    void allowMisses() { m_allowsMisses = true; }
+
+private:
+    void conclude();
+    void writePicture(const char* folderVariable, const std::string& name, const Image& picture) const;
+
+    bool m_allowsMisses = false;
+};
+
+template <class Fixture>
+class OnEveryShape : public Fixture, public testing::WithParamInterface<Size> {
+protected:
+    OnEveryShape() { this->setScreenSize(GetParam()); }
+};
+
+std::string nameOfShape(const testing::TestParamInfo<Size>& shape);
+
+}  // namespace tavro
+
+/// Like TEST_F, but plays at 1363x768, 1024x768 and 2340x1080.
+#define TEST_EVERY_SHAPE(Fixture, Name)                                                                                \
+    using Fixture##Name = OnEveryShape<Fixture>;                                                                       \
+    INSTANTIATE_TEST_SUITE_P(, Fixture##Name, testing::Values(Size(1363, 768), Size(1024, 768), Size(2340, 1080)),     \
+                             nameOfShape);                                                                             \
+    TEST_P(Fixture##Name, At)

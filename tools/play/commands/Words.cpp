@@ -1,0 +1,82 @@
+#include "play/commands/Words.h"
+
+#include "play/PlayError.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace tavro {
+
+namespace {
+
+constexpr std::string_view Blanks = " \t\r";
+constexpr double LongestWait = 1e6;
+
+std::string_view trimmed(std::string_view text)
+{
+    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+    return text.substr(0, text.find_last_not_of(Blanks) + 1);
+}
+
+}  // namespace
+
+Words::Words(std::string_view line) : m_rest(trimmed(line)) {}
+
+std::string Words::word()
+{
+    if (isEmpty())
+        throw PlayError("An argument is missing");
+
+    const std::string_view first = m_rest.substr(0, m_rest.find_first_of(Blanks));
+    m_rest = trimmed(m_rest.substr(first.size()));
+    return std::string(first);
+}
+
+template <class Number>
+Number Words::parse()
+{
+    const std::string text = word();
+    Number value{};
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || stop != text.data() + text.size() || !std::isfinite(value))
+        throw PlayError("Not a fitting number: " + text);
+    return value;
+}
+
+int Words::integer()
+{
+    return parse<int>();
+}
+
+float Words::number()
+{
+    return parse<float>();
+}
+
+double Words::seconds()
+{
+    const auto value = parse<double>();
+    if (value < 0 || value > LongestWait)
+        throw PlayError("The time is negative or too long");
+    return value;
+}
+
+Vec2 Words::point()
+{
+    return {number(), number()};
+}
+
+std::string Words::rest()
+{
+    return std::string(std::exchange(m_rest, {}));
+}
+
+void Words::end() const
+{
+    if (!isEmpty())
+        throw PlayError("Too many arguments: " + std::string(m_rest));
+}
+
+}  // namespace tavro
