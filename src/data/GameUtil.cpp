@@ -1,0 +1,138 @@
+#include "data/GameUtil.h"
+
+#include "engine/drawables/RenderTexture.h"
+#include "engine/files/Files.h"
+#include "engine/files/Settings.h"
+#include "engine/render/TextureCache.h"
+#include "toolkit/utils/KSUtils.h"
+
+#include <algorithm>
+
+namespace tavro {
+
+namespace {
+
+constexpr const char* LoadingPictureFolder = "Game/Advertisement/";
+constexpr const char* LoadingPictureFile = "ads.png";
+
+void flushIf(bool wanted)
+{
+    if (wanted)
+        Settings::instance().flush();
+}
+
+bool isStored(const std::string& key)
+{
+    return Settings::instance().find(key) != nullptr;
+}
+
+}  // namespace
+
+const std::map<int, std::string>& GameUtil::getPersonNameMap()
+{
+    static const std::map<int, std::string> names{{1, "Zired"}, {2, "Toby"}, {3, "Beka"}, {4, "Loki"}, {5, "Audra"}};
+    return names;
+}
+
+const std::map<int, std::string>& GameUtil::getGameNameMap()
+{
+    static const std::map<int, std::string> names{{1, "P001_makeup"},   {2, "P002_model"},    {3, "P003_surf"},
+                                                  {4, "P004_popmatch"}, {5, "P005_icedrink"}, {6, "P006_seabed"}};
+    return names;
+}
+
+std::string GameUtil::getGameName(int game)
+{
+    return isUsefulGameNumber(game) ? getGameNameMap().at(game) : "";
+}
+
+void GameUtil::setGamePersonTag(int pet)
+{
+    m_gamePersonTag = std::clamp(pet, HouseMin, HouseMax);
+}
+
+void GameUtil::gameUnFinishClearLastAllIndex()
+{
+    m_lastGameIndex = 0;
+    m_gamePersonTag = 0;
+}
+
+bool GameUtil::saveRenderTexture(const std::string& folder, const std::string& file, RenderTexture* texture)
+{
+    if (!texture)
+        return false;
+
+    // Loading premultiplies, so saved as it is, a soft edge would come back darker each time.
+    Image image = texture->toImage();
+    image.convertTo(Alpha::Straight);
+    const std::string path = KSUtils::getWritableFolderPath(folder) + file;
+    if (!image.save(path))
+        return false;
+
+    TextureCache::instance().remove(path);
+    return true;
+}
+
+void GameUtil::saveLoadingAds(RenderTexture* texture)
+{
+    saveRenderTexture(LoadingPictureFolder, LoadingPictureFile, texture);
+}
+
+std::string GameUtil::getLoadingAdsFile()
+{
+    return KSUtils::getWritableFolderPath(LoadingPictureFolder) + LoadingPictureFile;
+}
+
+bool GameUtil::loadingAdsExist()
+{
+    return Files::instance().exists(getLoadingAdsFile());
+}
+
+void GameUtil::saveXmlInt(const std::string& key, int value, bool flush)
+{
+    Settings::instance().setInt(key, value);
+    flushIf(flush);
+}
+
+void GameUtil::saveXmlFloat(const std::string& key, float value, bool flush)
+{
+    Settings::instance().setFloat(key, value);
+    flushIf(flush);
+}
+
+void GameUtil::saveXmlBool(const std::string& key, bool value, bool flush)
+{
+    Settings::instance().setBool(key, value);
+    flushIf(flush);
+}
+
+void GameUtil::saveXmlString(const std::string& key, const std::string& value, bool flush)
+{
+    Settings::instance().setString(key, value);
+    flushIf(flush);
+}
+
+bool GameUtil::getXmlInt(const std::string& key, int& value)
+{
+    value = Settings::instance().getInt(key, value);
+    return isStored(key);
+}
+
+bool GameUtil::getXmlFloat(const std::string& key, float& value)
+{
+    value = Settings::instance().getFloat(key, value);
+    return isStored(key);
+}
+
+bool GameUtil::getXmlString(const std::string& key, std::string& value)
+{
+    value = Settings::instance().getString(key, value);
+    return isStored(key);
+}
+
+bool GameUtil::getXmlBool(const std::string& key)
+{
+    return Settings::instance().getBool(key);
+}
+
+}  // namespace tavro
