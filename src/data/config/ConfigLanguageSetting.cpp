@@ -34,7 +34,8 @@ void ConfigLanguageSetting::release()
 
 std::string ConfigLanguageSetting::calcLanguageName(int language)
 {
-    return language >= 0 && language < std::ssize(LanguageNames) ? LanguageNames[static_cast<std::size_t>(language)] : Unnamed;
+    return language >= 0 && language < std::ssize(LanguageNames) ? LanguageNames[static_cast<std::size_t>(language)]
+                                                                 : Unnamed;
 }
 
 int ConfigLanguageSetting::queryUsedLanguage()

@@ -37,7 +37,10 @@ public:
     static std::string getPropScaleXmlKey(int house, int prop) { return propUitlReader(house, prop, "Scale"); }
     static std::string getPropRotationXmlKey(int house, int prop) { return propUitlReader(house, prop, "Rotation"); }
     static std::string getPropZoderXmlKey(int house, int prop) { return propUitlReader(house, prop, "Zoder"); }
-    static std::string getPaperLocationXmlKey(int house, int paper) { return paperUtilReader(house, paper, "Location"); }
+    static std::string getPaperLocationXmlKey(int house, int paper)
+    {
+        return paperUtilReader(house, paper, "Location");
+    }
 
     static std::string getGiftIndexXmlKey(int house) { return getHouseXmlKey(house) + "_GiftIndex"; }
     static std::string getGiftTypeXmlKey(int house) { return getHouseXmlKey(house) + "_GiftType"; }

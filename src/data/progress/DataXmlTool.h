@@ -13,7 +13,10 @@ public:
     static bool readBool(const std::string& key) { return GameUtil::getXmlBool(key); }
 
     static void writeInt(const std::string& key, int value, bool flush) { GameUtil::saveXmlInt(key, value, flush); }
-    static void writeFloat(const std::string& key, float value, bool flush) { GameUtil::saveXmlFloat(key, value, flush); }
+    static void writeFloat(const std::string& key, float value, bool flush)
+    {
+        GameUtil::saveXmlFloat(key, value, flush);
+    }
     static void writeBool(const std::string& key, bool value, bool flush) { GameUtil::saveXmlBool(key, value, flush); }
     static void flush() { Settings::instance().flush(); }
 };

@@ -52,7 +52,8 @@ void GiftStruct::clearGift()
 void GiftStruct::updateGift(int index, int type, int level, int game)
 {
     const bool starsOnly = index == 0 && type == 0;
-    if (!(starsOnly || isItem(index, type)) || !GameUtil::isUsefulLevelUpNumber(level) || !GameUtil::isUsefulGameNumber(game))
+    if (!(starsOnly || isItem(index, type)) || !GameUtil::isUsefulLevelUpNumber(level) ||
+        !GameUtil::isUsefulGameNumber(game))
         return;
 
     m_index = index;

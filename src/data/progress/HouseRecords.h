@@ -18,7 +18,8 @@ public:
 
     Record* getOneHouseData(int house)
     {
-        return GameUtil::isUsefulHouseNumber(house) ? &m_records[static_cast<std::size_t>(house - GameUtil::HouseMin)] : nullptr;
+        return GameUtil::isUsefulHouseNumber(house) ? &m_records[static_cast<std::size_t>(house - GameUtil::HouseMin)]
+                                                    : nullptr;
     }
 
 protected:

@@ -6,7 +6,9 @@
 namespace tavro {
 
 OwnedItem::OwnedItem(int house, int index, std::string (*locationKey)(int, int))
-    : m_houseIndex(GameUtil::getUsefulHouseNumber(house)), m_index(index), m_locationKey(locationKey(m_houseIndex, index))
+    : m_houseIndex(GameUtil::getUsefulHouseNumber(house)),
+      m_index(index),
+      m_locationKey(locationKey(m_houseIndex, index))
 {
 }
 

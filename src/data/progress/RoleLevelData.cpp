@@ -16,7 +16,8 @@ constexpr std::array LevelSteps{4, 6, 10, 12, 14, 14, 15, 15};
 void RoleLevelStruct::readNumber()
 {
     // Leaves room to go on adding, whatever the file says.
-    m_number = std::clamp(DataXmlTool::readInt(RoleDataUtil::getLevelNumberKey(m_pet)), 0, std::numeric_limits<int>::max() / 2);
+    m_number = std::clamp(DataXmlTool::readInt(RoleDataUtil::getLevelNumberKey(m_pet)), 0,
+                          std::numeric_limits<int>::max() / 2);
 }
 
 void RoleLevelStruct::addNumber(int hearts)

@@ -14,7 +14,8 @@ std::vector<CommonTemplate> makeRows()
         {"Google:THIS_APP_STORE_URL_LONG", "https://tavro.example/game"},
         {"Google:GOOGLE_ADS_ID", "tavro-banner"},
         {"Google:GOOGLE_ADS_ID_INTERSTITIAL", "tavro-interstitial"},
-        {"Google:EMAIL_FEEDBACK", chinese ? "hello@tavro.example|Tavro Game 意见反馈 V" : "hello@tavro.example|Tavro Game feedback V"},
+        {"Google:EMAIL_FEEDBACK",
+         chinese ? "hello@tavro.example|Tavro Game 意见反馈 V" : "hello@tavro.example|Tavro Game feedback V"},
         {"Google:EMAIL_SHARE", chinese ? "|看看我的小宠物！|这是我在 Tavro Game 里拍的照片。一起来玩吧：%s|"
                                        : "|Look at my pet!|I took this picture in Tavro Game. Come and play: %s|"},
     };
