@@ -138,8 +138,9 @@ def breaker(seconds):
 # Music
 
 
-def chime(melody, step=0.07, key="C6"):
-    return play(I.GLOCKENSPIEL, melody, step, key, ring=0.5).in_room()
+def chime(melody, step=0.07):
+    """Always high, since a glockenspiel's low notes clang."""
+    return play(I.GLOCKENSPIEL, melody, step, "C6", ring=0.5).in_room()
 
 
 def twinkle(melody, step=0.06, key="C6"):
@@ -159,7 +160,7 @@ def glitter(seconds=0.6):
 
 
 def fanfare(melody, step=0.11):
-    return (play(I.TRUMPET, melody, step, "C4") + play(I.GLOCKENSPIEL, melody, step, "C5") * 0.5).in_room()
+    return (play(I.TRUMPET, melody, step, "C4") + play(I.CELESTA, melody, step, "C5") * 0.5).in_room()
 
 
 def cymbal():

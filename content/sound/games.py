@@ -2,15 +2,15 @@
 
 from .foley import *
 from .studio.master import AMBIENCE, SOFT_EFFECT, Loop, Once, declare
-from .voices import PETS
+from .voices import GUIDE
 
 SALON = {
     "001": whoosh(2000, 600, seconds=0.5) * 0.7 + ratchet(6, 0.06, 1100, 0.6) * 0.4 + knock(420).at(0.45),  # a shelf
     "003": scatter(click, 40, 0.8, 2500, 6000) * 0.6 + rub(3000, 5, 0.16) * 0.7,  # a bag is shaken out
     "005": Loop(ratchet(4, 0.25, 1200).at(0.02).in_room(0.1, 0.3), 1, -22),  # the clock ticks
     "006": knock(800) + pop(500).at(0.04) * 0.6,
-    "007": Once(knock(1500).cut(0.06, 0.02), SOFT_EFFECT),  # a notch of the colour wheel
-    "008": chime("3 . 1' 3'", key="C5") + mallets("1 . 5 1'", 0.07) * 0.6,  # a right guess
+    "007": Once((knock(1500) + knock(1250).at(0.03) * 0.7).in_room(0.4, 0.2), SOFT_EFFECT),  # a notch of the colour wheel
+    "008": chime("1 . 3 5") + mallets("1 . 5 1'", 0.07) * 0.6,  # a right guess
     "009": slide(400, 1100, seconds=0.5) * 0.5 + boing(240).at(0.45),  # the contestants hop in
     "010": boing(280, 0.4) + slide(1200, 450, seconds=0.7).at(0.2) * 0.5,  # and out
     "012": clink(1750).repeated(12, 0.055),  # the alarm
@@ -20,8 +20,9 @@ SALON = {
     "016": play(I.BASSOON, "5 - 3 - -", 0.13, "C3") + mallets("5 . 3", 0.13, "C4") * 0.5,  # a wrong guess
     "clean": Once(rub(1800, 2, 0.2) * 0.7 + squeak(1100, 1600).at(0.2) * 0.35, SOFT_EFFECT),
     "daub": Once(squelch(800), SOFT_EFFECT),
-    "makehair": motor((140, 210, 210, 210, 150), 2, 24) * 0.5 + Noise(2200, 2, 1.4, STEADY) * 0.5 + glitter(1.6).at(0.3),
-    "pen": Once(rub(3000, 4, 0.14).fluttering(70, 0.4).cut(0.6), -21),
+    "makehair": motor((140, 210, 210, 210, 150), 2, 24) * 0.5 + Noise(2200, 2, 1.4, STEADY) * 0.5
+                + glitter(1.6).at(0.3),
+    "pen": Once(rub(3000, 4, 0.14).fluttering(70, 0.4).cut(0.6), SOFT_EFFECT),
     "stir": Loop(squelch(600).at(0, 0.8) + squelch(800).at(0.4, 1.2) + clink(1500).at(0.3, 1.1) * 0.12
                  + bed(600, 1.6) * 0.15, 1.6, -20),
 }
@@ -32,10 +33,10 @@ SPA = {
     "003": play(I.VIBRAPHONE, "5+1' . 3+5 - -", 0.11, ring=0.3) + hit(Drum.TRIANGLE) * 0.3,  # attention; time is up
     "004": Noise(3000, 0.12) * 0.6 + mallets("3 1'").at(0.04),  # a photo chosen
     "005": rub(3600, 2, 0.1) + knock(600).at(0.2) * 0.6,
-    "006": boing(330, 0.3) * 0.7 + play(I.PIZZICATO, "1 5 1'"),  # a pose
+    "006": boing(330, 0.3) * 0.7 + mallets("1 5 1'"),  # a pose
     "007": drum_roll(0.75) + (fanfare("3+1' . 5 3+1' 5+3' - - - -") + applause(2.5) * 0.6).at(0.75),  # the poster
     "foam": Once(bubbles(26, 0.7, 900, 3200) + Noise(5500, 0.75, 0.8, SWELL) * 0.3, SOFT_EFFECT),
-    "hackle": Once(Noise((1800, 3400), 0.42, 0.9, SWELL).fluttering((45, 70)), -20),  # the comb
+    "hackle": Once(Noise((1800, 3400), 0.42, 0.9, SWELL).fluttering((45, 70)), SOFT_EFFECT),  # the comb
     "waterjet": Loop(bed(3600, 2) + bubbles(70, 2, 900, 3000) * 0.3, 2, -22),
 }
 
@@ -45,7 +46,7 @@ RACE = {
     "003": squeak(500, 900, 600, seconds=0.25) + bubbles(8, 0.4, 250, 700),  # the inkfish is startled
     "004": Loop(twinkle("1 3 5 1' 5 3 2 5 7 2' 7 5", 0.1, "C5"), 1.2, -22),  # during a dash
     "collide": knock(300) + thud(150) + clink(620) * 0.5 + splash(0.5).at(0.06) * 0.5,  # a buoy
-    "gainfly": whoosh(400, 4000, seconds=0.6) * 0.7 + chime("1 3 5 1' 3' 5'", 0.05, "C5"),
+    "gainfly": whoosh(400, 4000, seconds=0.6) * 0.7 + twinkle("1 3 5 1' 3' 5'", 0.05, "C5"),
     "inkjet": splat(),
     "inktouch": splash(0.8),  # the landing
     "jump": splash(0.25) * 0.5 + slide(350, 700, 1000, seconds=0.3),
@@ -84,7 +85,7 @@ def slurp(pitch):
 
 JUICE_BAR = {
     "002": Loop(ratchet(12, 0.1, 700) * 0.5 + bed(500, 1.2).fluttering(5) * 0.7 + squelch(700).at(0.1, 0.7), 1.2, -21),
-    "004": knock(650) * 0.7 + chime("5", key="C5"),  # a carousel stops
+    "004": knock(650) * 0.7 + chime("1"),  # a carousel stops
     "005": whoosh(2000, 700, seconds=0.6) * 0.6 + ratchet(9, 0.07, 1000, 0.6) * 0.5,  # the glass is lowered
     "006": thud(240) * 0.6 + bubble(330) + squelch(900).at(0.03) * 0.5,  # fruit drops in
     "007": Loop(bubbles(55, 1.5, 450, 1500) + bed(2000, 1.5) * 0.4, 1.5, -21),  # juice pours
@@ -96,14 +97,14 @@ JUICE_BAR = {
     "012": whoosh(500, 1700, 600, seconds=0.8) + patter(10) * 0.4,
     "013": together((3 * (index / 24) ** 1.6, knock(1100 - 12 * index)) for index in range(24)),  # colours roll past
     "014": Loop(patter(16, 0.075), 1.2, -23),
-    "015": Once(hit(Drum.SHAKER).at(0, 0.13, 0.26) + scatter(knock, 10, 0.4, 2200, 3800).at(0.08) * 0.4, SOFT_EFFECT),
+    "015": Once(Noise(2400, 0.6, 1, STEADY).fluttering(25, 0.5) + squelch(700).at(0, 0.3) * 0.6, SOFT_EFFECT),  # cream
     "crab_move": Once(patter(11, 0.08), SOFT_EFFECT),
     "cup_land": knock(380) + clink(1850) * 0.7,
     "cup_move": Once(whoosh(900, 1500, seconds=0.45) + clink(2300).at(0.05, 0.3) * 0.2, SOFT_EFFECT),
     "drink_1": slurp(1100) + gulp().at(0.75, 1.05),
-    "drink_2": slurp(1400) + gulp(300).at(0.75) + PETS[4]("ha5>1-").at(1) * 0.6,
+    "drink_2": slurp(1400) + gulp(300).at(0.75) + GUIDE("ha5>1-").at(1) * 0.6,
     "eat": crunch() + crunch(0.1).at(0.24) * 0.7 + crunch(0.08).at(0.45) * 0.5 + gulp().at(0.68) * 0.5,
-    "sugerjet": Loop(bed(3000, 1.2, 1).fluttering(25, 0.5) + bubbles(20, 1.2, 300, 800) * 0.3, 1.2, -21),  # cream
+    "sugerjet": Loop(hit(Drum.SHAKER).repeated(8, 0.15) + scatter(knock, 36, 1.2, 2200, 3800) * 0.5, 1.2, -21),
 }
 
 DIVE = {

@@ -43,14 +43,14 @@ TUNES = {
         3 6 . 6 1' - 7 6 | 7 - 5 3 - - . . | 1 4 . 4 6 - 5 4 | 5 - 3 1 - - . . |
         2 . 4 6 . 4 2 . | 4 . 6 1' . 6 4 . | 5 - 4 2 - 7, - 2 | 1 - - - - - . ."""),
     "BGM_04": ISLAND,
-    "BGM_05": Tune("C5", 120, CALYPSO, Band((I.GLOCKENSPIEL, I.PAN_FLUTE), I.STEEL_GUITAR, I.ELECTRIC_BASS),  # opening
+    "BGM_05": Tune("C5", 120, CALYPSO, Band((I.XYLOPHONE, I.PAN_FLUTE), I.STEEL_GUITAR, I.ELECTRIC_BASS),  # opening
                    "1 5 6 4  1 5 4 1  2 6 4 5  1 4 5 1", """
         1 - 1 3 - 5 - 3 | 2 - - 5, - - . . | 6, - 6, 1 - 3 - 6 | 6 - 5 4 - - . . |
         5 - 5 3 - 5 1' - | 7 - 6 5 - 2 . . | 4 6 . 4 . 1 4 2 | 1 - - - . . . . |
         . 2 4 6 - 4 2 - | . 1 3 6 - 3 1 - | . 1 4 6 - 1' - 6 | 5 - - - . 5 6 7 |
         1' - 5 3 - 5 . . | 6 - 4 1 - 4 . . | 2 5 . 4 . 2 7, 2 | 1 - - - . . . ."""),
-    # The pets' houses.
-    "BGM_06_1": Tune("C5", 126, WALTZ, Band((I.MUSIC_BOX, I.FLUTE), I.HARP, I.PIZZICATO),
+    # What the sound boxes in the houses play.
+    "BGM_06_1": Tune("C5", 126, WALTZ, Band((I.MUSIC_BOX, I.FLUTE), I.HARP, I.UPRIGHT_BASS),
                      "1 1 4 1  2 5 1 5  6 3 4 1  2 1 5 1", """
         3 - - 4 5 - | 1' - 5 - 3 - | 4 - - 5 6 - | 5 - - - . . | 4 - 2 4 6 - | 5 - 2 - 4 - | 3 - 1 3 5 - | 2 - - - . . |
         1 - 3 - 6 - | 7 - - 6 5 - | 6 - 1' - 6 - | 5 - - 4 3 - | 2 - 4 - 6 - | 5 - 3 - 1 - | 2 - - 1 7, - | 1 - - - . .
@@ -67,7 +67,7 @@ TUNES = {
         . 3 - 5 - 7 6 5 | 6 - - 3 - - 1 - | 2 - 4 6 - 4 - 3 | 2 - - - - . . . |
         6 - - 6 - 5 4 - | 5 - - 5 - 4 3 - | 4 - - 4 - 3 2 - | 3 - - 5, - - . . |
         6, 1 - 4 - 6 - 5 | 4 - - 2 - - 6, - | 7, - 2 5 - 4 - 2 | 1 - - - - . . ."""),
-    "BGM_06_4": Tune("G4", 116, STROLL, Band((I.RECORDER, I.PIZZICATO), I.BANJO, I.UPRIGHT_BASS),
+    "BGM_06_4": Tune("G4", 116, STROLL, Band((I.RECORDER, I.MARIMBA), I.BANJO, I.UPRIGHT_BASS),
                      "1 4 1 5  1 4 5 1  6 6 4 1  6 2 5 1", """
         1' . 1' 6 5 - 3 5 | 6 . 1' . 6 - . . | 5 . 5 3 1 - 3 5 | 2' . 7 . 5 - . . |
         1' . 1' 2' 3' - 2' 1' | 6 . 1' . 4' - . . | 2' 3' 2' 7 5 - 6 7 | 1' . 5 . 1' - . . |
@@ -91,7 +91,8 @@ def intro_tune(seconds=8):
                            chords="1 1 4 5",
                            melody="3 5 . 1' . 5 3 - | 5 - 6 5 - 3 . . | 4 6 . 1' . 6 4 - | 2' 2' . 7 . 5 6 7")
     chord = (play(I.STEEL_DRUM, "3+5+1'", 1, "F4") * 2 + play(I.UPRIGHT_BASS, "1", 1, "F2")
-             + play(I.GLOCKENSPIEL, "1 3 5 1'", 0.07, "F5", ring=1) * 0.7 + hit(Drum.CRASH) * 0.4)
+             + play(I.STRINGS, "1+3+5", 0.2 * seconds, "F4") * 0.6
+             + play(I.CELESTA, "1 3 5 1'", 0.07, "F5", ring=1) * 0.7 + hit(Drum.CRASH) * 0.4)
     return Once((call.arranged() + chord.in_room().at(call.seconds)).cut(seconds, fade=0.6))
 
 

@@ -8,13 +8,13 @@ INTERFACE = {
     "button": Once(pop(520) + mallets("5") * 0.5, SOFT_EFFECT),
     "popup": pop(380) + mallets("1 5 1'", 0.05) + whoosh(700, 2400, seconds=0.2) * 0.3,
     "close": mallets("1' 5 1", 0.05) + whoosh(2400, 700, seconds=0.2) * 0.3,
-    "camera": click(3500) + knock(1300) * 0.5 + (click(2200) + knock(850) * 0.7).at(0.09)
-              + motor(420, 0.3, 60).at(0.16) * 0.15,
+    "camera": click(3500) * 0.6 + knock(1300) + (click(2200) * 0.6 + knock(850)).at(0.09)
+              + motor(420, 0.3, 60).at(0.16) * 0.3,
     "count": (mallets("5,+5") + hit(Drum.BLOCK) * 0.5).repeated(3, 1) + fanfare("5+1'+3' - - -").at(3),
     "common_ui_slide": Once(whoosh(500, 1500, 2600, seconds=0.45) + harp("1 3 5").at(0.1) * 0.25, SOFT_EFFECT),
     "common_001": pop(420) + harp("5, 1 3 5") * 0.7,
     "common_002": whoosh(800, 2200, seconds=0.2) * 0.4 + play(I.KALIMBA, "3 5 1'", 0.07, ring=0.2),  # an item chosen
-    "common_003": Once(pop(600) + play(I.PIZZICATO, "5") * 0.6, SOFT_EFFECT),  # picked up
+    "common_003": Once(pop(600) + mallets("1'") * 0.6, SOFT_EFFECT),  # picked up
     "common_004": Once(bubble(560) + mallets("3 6", 0.05) * 0.6, SOFT_EFFECT),  # a tool taken
     "common_005": pop(700) * 0.6 + chime("5, 1 3"),  # a star touched
     "common_008": boing(260, 0.35) * 0.6 + play(I.STEEL_DRUM, "1 3 5 1'", 0.07, ring=0.2),  # off to a game
@@ -35,7 +35,7 @@ MAGIC = {
     "effect_002": whoosh(1500, 5000, seconds=0.25) * 0.3 + twinkle("1 2 3 5 1'", 0.045) + glitter(0.5),  # a change
     "effect_003": pop(260) + Noise(2400, 0.3, 1.5) + scatter(pop, 9, 0.9, 400, 1100).at(0.1) * 0.6 + glitter(1),
     "effect_004": fanfare("1 3 5 1' - 5 3+1' - - -", 0.1) + cymbal().at(0.6),
-    "effect_005": pop(480) * 0.6 + chime("3 5 1'", key="C5") + glitter(0.3),
+    "effect_005": pop(480) * 0.6 + chime("1 3 5") + glitter(0.3),
     "effect_006": harp("1 2 3 5 6 1' 2' 3' 5'") + chime("1+5").at(0.4) * 0.7,
     "effect_007": play(I.VIBRAPHONE, "1 3 5 3+1'", 0.09, ring=0.4).in_room() + glitter().at(0.2),  # a step done
     "effect_008": bubble(450) + twinkle("3 6 1'", 0.05).at(0.04),

@@ -6,15 +6,20 @@ from .studio.voice import Voice
 GUIDE = Voice("C4", mouth=1.08, beat=0.19)
 HOST = Voice("G3", mouth=0.98, beat=0.17, softness=0.7)
 
-PETS = (
-    Voice("G4", mouth=1.3, beat=0.13, vibrato=(7, 0.4), softness=1.1),
-    Voice("A3", mouth=1.0, beat=0.17, vibrato=(5, 0.25), softness=0.7, purr=0.25),
-    Voice("E4", mouth=1.22, beat=0.16, vibrato=(6, 0.5), softness=0.6, purr=0.4),
-    Voice("Bb4", mouth=1.42, beat=0.11, vibrato=(9, 0.5), softness=1.2),
-    Voice("D4", mouth=1.12, beat=0.2, vibrato=(4.5, 0.7), softness=1.3),
-)
-HAPPY = ("pi3 pi5 yu5>1'--", "ho1 ho3 wau5>1'>5--", "mi3 nia5>1'>6--", "ti1 ti3 ti1 hi5 hi5>6-", "la1 lu5 lei3>1'-")
-SAD = ("iu5>3- u3>1---", "o3>2- wou2>6,---", "miau5>6>1-----", "i5>4- ti3 iu3>7,----", "hm3>2- mu2>6,--")
+FOX = Voice("E4", mouth=1.22, beat=0.14, vibrato=(6, 0.5), softness=0.6, purr=0.3)
+PUPPY = Voice("C4", mouth=1.15, beat=0.13, vibrato=(7, 0.3), softness=0.5, purr=0.1)
+BUNNY = Voice("Bb4", mouth=1.42, beat=0.11, vibrato=(9, 0.5), softness=1.1)
+BEAR = Voice("F3", mouth=0.92, beat=0.2, vibrato=(5, 0.25), softness=0.7, purr=0.35)
+FAWN = Voice("G4", mouth=1.28, beat=0.18, vibrato=(5.5, 0.7), softness=1.3)
+
+# In the order of the pets' numbers: (happy, sad).
+PETS = {
+    FOX: ("yi5 yi6 nia5>1'>6--", "niau5>6>1-----"),
+    PUPPY: ("wau5>1'>5 . wau5>1'>5 wu3>1'>2'--", "hm1'>6 hm7>5 au6>3---"),
+    BUNNY: ("ti1 ti3 ti1 hi5 hi5>6-", "i5>4- ti3 iu3>7,----"),
+    BEAR: ("ho1 ho3 ho5 ha1'>5-", "o3>2- wou2>6,--"),
+    FAWN: ("la1 lu3 lei3>6-", "hm3>2- meu2>6,--"),
+}
 
 PROMPTS = {
     # The salon
@@ -97,15 +102,15 @@ SHOW = {
 
 def cheer():
     """All the pets at once."""
-    crowd = GUIDE("yei5>1'>1'>6---")
+    crowd = GUIDE("yei5>1'>1'>6-----")
     for index, pet in enumerate(PETS):
-        crowd += pet(("yei1>5>5>3----", "wu3>6- hu6>3---")[index % 2]).at(0.04 + 0.05 * index)
+        crowd += pet(("yea1>5>5>3-----", "wa3>6- hau6>3----")[index % 2]).at(0.04 + 0.09 * index)
     return crowd.in_room(0.4) * 0.4
 
 
 def build(pack):
     lines = {name: GUIDE(phrase) for name, phrase in PROMPTS.items()}
     lines |= {name: HOST(phrase) for name, phrase in SHOW.items()}
-    for number, (pet, happy, sad) in enumerate(zip(PETS, HAPPY, SAD), 1):
+    for number, (pet, (happy, sad)) in enumerate(PETS.items(), 1):
         lines |= {f"pet{number:02}_happy": pet(happy), f"pet{number:02}_sad": pet(sad)}
     declare(pack, {name: Once(line, VOICE) for name, line in lines.items()})
