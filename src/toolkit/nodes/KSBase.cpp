@@ -41,6 +41,19 @@ std::vector<KSBase*> KSBase::getToolkitChildren() const
     return children;
 }
 
+void KSBase::scheduleOwnCall(std::string key, float wait, std::function<void()> callback)
+{
+    Scheduler::instance().scheduleOnce(this, std::move(key), wait, [this, callback = std::move(callback)](float) {
+        const RefPtr<Node> held = &m_node;
+        callback();
+    });
+}
+
+void KSBase::unscheduleOwnCall(const std::string& key)
+{
+    Scheduler::instance().unschedule(this, key);
+}
+
 void KSBase::setEnabled(bool enabled, bool recursive)
 {
     m_enabled = enabled;

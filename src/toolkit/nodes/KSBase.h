@@ -324,6 +324,14 @@ protected:
     };
 
     const PictureVariant& getDisabledVariant() const { return m_disabledVariant; }
+    /// Without a parent, the point stays as it is.
+    Vec2 toParentSpace(Vec2 worldPoint) const;
+    /// Whether a finger is claimed and has not been stopped from code.
+    bool hasLiveTouch() const { return m_touchId != NoTouch && !m_touchStopped; }
+
+    /// A call that neither the node's exit nor its clean-up cancels, but only its destruction.
+    void scheduleOwnCall(std::string key, float wait, std::function<void()> callback);
+    void unscheduleOwnCall(const std::string& key);
 
 private:
     struct CustomRect {
@@ -367,7 +375,6 @@ private:
     void refreshMoveAble();
     bool canClaim(const Touch& touch) const;
     bool hasPressLook() const;
-    Vec2 toParentSpace(Vec2 worldPoint) const;
     KSTouchEvent newTouchEvent(const Touch& touch);
     void drag(const Touch& touch, Vec2 inParent);
     void trackDirection(Vec2 step);
