@@ -18,7 +18,7 @@ SIDES = {"L": LEFT, "R": RIGHT}
 HIP = (-28, -46)
 SHOULDER = (-41, -99)
 ARM_PIVOT = (-49, -99)  # outside the shoulder, so that a raised arm clears the cheek
-TAIL = (36, -44)
+TAIL = (36, -44)  # It swings about the spine, so that it may be on either side.
 ARM_ANGLE = 38  # from hanging straight down
 FULL_TURN = 15  # how far the features slide when the pet looks to a side
 MOUTHS = [name.removeprefix("mouth-") for name in art.ids("mouth-")]
@@ -57,8 +57,8 @@ def joints(pet):
     found = {
         "pet": Joint(None, (0, 0)),
         "body": Joint("pet", (0, -46)),
-        "tail": Joint("body", TAIL),
-        "tailLag": Joint("tail", TAIL),
+        "tail": Joint("body", (0, TAIL[1])),
+        "tailLag": Joint("tail", (0, TAIL[1])),
         "head": Joint("body", (0, -124)),
         "hair": Joint("head", (0, -262)),
         "mouth": Joint("head", (0, -146)),
@@ -90,9 +90,10 @@ def layers(pet, turn=0):
 
     slide = turn * FULL_TURN
     face = art[f"{pet.kind}-face"].change("marks", transform=f"translate({slide} 0)").paint(pet.fur)
+    tail = fur(f"{pet.kind}-tail").moved(*TAIL)
     return {
         "hat01": Layer("hair", None),
-        "tail": Layer("tailLag", fur(f"{pet.kind}-tail").moved(*TAIL)),
+        "tail": Layer("tailLag", tail.flipped() if turn > 0 else tail),
         **pair("leg", "leg", lambda side: on_leg(fur("leg"), side)),
         **places("leg", "shoes03", "shoes04"),
         **places("leg", "leg01", "leg02"),

@@ -14,26 +14,29 @@ _LAG_SETTLE_SECONDS = 0.25
 class Puppet:
     """The bones and slots of a pet in a rig, named as in anatomy.py, with the feet at the origin of `parent`.
 
-    `pets` is {skin: Pet}, so one puppet may be any of several pets. `size` scales the drawings.
+    `pets` is {skin: Pet}, so one puppet may be any of several pets. `size` scales the drawings, and `pose`
+    gives joints a resting angle.
     """
 
-    def __init__(self, rig, pets, size, parent="root", at=(0, 0)):
+    def __init__(self, rig, pets, size, parent="root", at=(0, 0), pose=None):
         self.rig = rig
         self.pets = pets
         self.pet = next(iter(pets.values()))
         self.size = size
         self.joints = {}
+        self._pose = pose or {}
         for name, joint in anatomy.joints(self.pet).items():
             if joint.parent:
                 self.add_joint(name, *joint)
             else:
                 self.joints[name] = joint
-                rig.bone(name, parent, at)
+                rig.bone(name, parent, at, self._pose.get(name, 0))
 
     def add_joint(self, name, parent, pivot):
         x, y = self.joints[parent].pivot
         self.joints[name] = anatomy.Joint(parent, pivot)
-        self.rig.bone(name, parent, ((pivot[0] - x) * self.size, (y - pivot[1]) * self.size))
+        self.rig.bone(name, parent, ((pivot[0] - x) * self.size, (y - pivot[1]) * self.size),
+                      self._pose.get(name, 0))
 
     def add_slot(self, name, joint, scale=1, **options):
         """A slot for pictures that are drawn in their place on the figure."""
@@ -44,11 +47,11 @@ class Puppet:
         named = pictures if isinstance(pictures, dict) else {slot: pictures}
         self.rig.skin(skin, {slot: {name: picture.scaled(self.size) for name, picture in named.items()}})
 
-    def add_layers(self, turn=0, wearing=lambda pet: {}):
-        """Adds the slots. `wearing(pet)` is {layer: picture}."""
+    def add_layers(self, turn=0, wearing=lambda pet: {}, behind=()):
+        """Adds the slots. `wearing(pet)` is {layer: picture}; the layers named in `behind` go to the very back."""
         dressed = {skin: {name: wearing(pet).get(name) or layer.pictures
                           for name, layer in anatomy.layers(pet, turn).items()} for skin, pet in self.pets.items()}
-        for name, layer in anatomy.layers(self.pet).items():
+        for name, layer in sorted(anatomy.layers(self.pet).items(), key=lambda item: item[0] not in behind):
             filled = {skin: pictures[name] for skin, pictures in dressed.items() if pictures[name]}
             if filled:
                 self.add_slot(name, layer.joint)
@@ -144,7 +147,7 @@ class Act:
         sag, drag = self._spring(height), self._spring(lean)
         for letter, side in anatomy.SIDES.items():
             self._lag("earLag" + letter, lambda t: looseness * (1.1 * drag(t) - side * 0.45 * sag(t)), 30 * looseness)
-        self._lag("tailLag", lambda t: 0.6 * drag(t) - 0.5 * sag(t), 24)
+        self._lag("tailLag", lambda t: 0.5 * drag(t) - 0.35 * sag(t), 15)
         self._lag("hair", lambda t: 0.3 * drag(t), 3.5)
 
     def _spring(self, position, hertz=2.6, damping=0.35):

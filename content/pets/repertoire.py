@@ -7,10 +7,9 @@ from pack import motions
 SIGNS = ("sign1", "sign2", "sign3", "sign4")
 _PUPILS = ["yanL", "yanR"]
 _BROWS = ["browL", "browR"]
-_ARMS = ["armL", "armR"]
 
 # Angles of an arm
-UP, OUT, DOWN, ON_TUMMY, CLASPED, AT_CHEEK = 92, 50, -16, -66, -104, -185
+UP, OUT, DOWN, ON_TUMMY, CLASPED, AT_CHEEK = 82, 50, -16, -74, -104, -228
 CARRIED = 26  # how high a carried pet hangs
 
 _ANIMATIONS = []
@@ -33,7 +32,8 @@ def perform(puppet):
 def _hop(act, at, height, duration=0.7):
     motions.bounce(act, "pet", height, at, duration)
     small = max(0.6, 1 - height / 260)
-    act.scale("shadow", {0.15 * duration: 1, 0.45 * duration: (small, "quadOut"), 0.72 * duration: (1, "quadIn")}, at=at)
+    act.scale("shadow", {0.15 * duration: 1, 0.45 * duration: (small, "quadOut"), 0.72 * duration: (1, "quadIn")},
+              at=at)
     spread = min(26, height / 3)
     act.legs({at + 0.15 * duration: 0, at + 0.45 * duration: spread, at + 0.72 * duration: 0})
 
@@ -58,10 +58,16 @@ def _sign(act, index, picture, at, start, end, duration=0.8, ease="quadOut"):
 def _burst(act, picture, at, duration=0.8):
     for index, degrees in enumerate((160, 55, 125, 15)):
         x, y = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
-        _sign(act, index, picture, at + 0.08 * index, (140 * x, 120 * y), (205 * x, 190 * y + 20), duration)
+        _sign(act, index, picture, at + 0.08 * index, (165 * x, 150 * y), (240 * x, 235 * y + 20), duration)
 
 
-def _wag(act, times, angle=14):
+def _tuck_arms(act, start, end):
+    """Keeps the shoulders on the body while the arms are turned right up."""
+    for arm, inwards in (("armL", 36), ("armR", -36)):
+        act.move(arm, {start + 0.15: (0, 0), start + 0.45: (inwards, -14), end - 0.4: (inwards, -14), end: (0, 0)})
+
+
+def _wag(act, times, angle=10):
     act.swing("tail", angle, times)
 
 
@@ -74,7 +80,7 @@ def _breathe(act):
     motions.breathe(act, "body", 0.016, times=2)
     act.swing("head", 1.2, 1)
     act.arms({0: 0, 1.1: 5, 2: 0, 3.1: 5, 4: 0})
-    _wag(act, 2, 7)
+    _wag(act, 2, 5)
     act.droop({0: 0, 2.6: 0, 2.7: 0.25, 2.82: -0.08, 2.94: 0.15, 3.15: 0}, "R")
     act.blink(1.5)
 
@@ -98,7 +104,8 @@ def _look_around(act):
 def _jump_for_joy(act):
     _hop(act, 0, 55, 0.75)
     _hop(act, 0.75, 85, 0.85)
-    act.arms({0: 0, 0.12: DOWN, 0.34: (UP, "backOut"), 0.75: 20, 0.88: DOWN, 1.12: (UP + 8, "backOut"), 1.4: UP - 10, 1.8: 0})
+    act.arms({0: 0, 0.12: DOWN, 0.34: (UP, "backOut"), 0.75: 20, 0.88: DOWN, 1.12: (UP + 8, "backOut"),
+              1.4: UP - 10, 1.8: 0})
     act.turn("head", {0: 0, 0.35: -5, 0.75: 0, 1.15: 6, 1.7: 0})
     act.eyes({0.12: "happy", 1.55: "open"})
     act.mouth({0: "open", 0.15: "laugh", 1.5: "open", 1.75: "smile"})
@@ -107,7 +114,8 @@ def _jump_for_joy(act):
 
 @_animation("aniHappy02", 2)
 def _clap(act):
-    claps = {time + offset: angle for time in (0.4, 0.72, 1.04, 1.36) for offset, angle in ((0, (CLASPED, "quadIn")), (0.16, -35))}
+    claps = {time + offset: angle for time in (0.4, 0.72, 1.04, 1.36)
+             for offset, angle in ((0, (CLASPED, "quadIn")), (0.16, -35))}
     act.arms({0: 0, 0.2: OUT, **claps, 1.8: 8, 2: 0})
     for at in (0.25, 0.9):
         _hop(act, at, 22, 0.62)
@@ -141,7 +149,7 @@ def _hooray(act):
     act.turn("body", _hold(4, 0.15, 1.7))
     act.eyes({0.5: "happy", 1.35: "open"}, "R")
     act.mouth({0: "smile", 0.4: "laugh", 1.4: "open", 1.7: "smile"})
-    _sign(act, 0, "twinkle", 0.5, (120, 20), (195, 85))
+    _sign(act, 0, "twinkle", 0.5, (150, 40), (220, 120))
     _wag(act, 3)
 
 
@@ -160,9 +168,9 @@ def _dance(act):
         act.legs({time: 32}, raised)
         act.legs({time: 7}, lowered)
         if index < len(SIGNS):
-            _sign(act, index, "note", time, (150 * side, 60), (195 * side, 170), 1)
+            _sign(act, index, "note", time, (180 * side, -40), (235 * side, 150), 1)
     act.move(["pet", "shadow"], {0: (0, 0), 0.1: (0, 0), 3.1: (0, 0)})
-    act.turn(["pet", "head", *_ARMS, "legL", "legR"], {0: 0, 3.2: 0})
+    act.turn(["pet", "head", "armL", "armR", "legL", "legR"], {0: 0, 3.2: 0})
     act.eyes({0.3: "happy", 1.3: "open", 2.1: "happy", 2.95: "open"})
     act.mouth({0: "open", 0.4: "laugh", 1.3: "oh", 1.7: "open", 2.1: "laugh", 3: "smile"})
 
@@ -170,7 +178,8 @@ def _dance(act):
 @_animation("aniComfort", 2.3)
 def _bliss(act):
     """Paws on its cheeks, it sways with pleasure."""
-    act.arms({0: 0, 0.12: 12, 0.5: (AT_CHEEK, "backOut"), 1.8: AT_CHEEK, 2.3: 0})
+    act.arms({0: 0, 0.12: 12, 0.5: AT_CHEEK - 8, 0.7: AT_CHEEK, 1.8: AT_CHEEK, 2.3: 0})
+    _tuck_arms(act, 0, 2.2)
     act.scale("pet", {0: 1, 0.2: (0.98, 1.04), 0.55: (1.04, 0.95), 1.7: (1.02, 0.98), 2.05: (0.99, 1.02), 2.3: 1})
     act.swing("body", 6, 2, 0.3, 2.1)
     act.droop(_hold(0.35, 0.1, 2.2))
@@ -183,7 +192,8 @@ def _bliss(act):
 @_animation("aniComplete", 2)
 def _ta_da(act):
     _hop(act, 0, 100, 1)
-    act.arms({0: 0, 0.16: ON_TUMMY, 0.45: (UP + 10, "backOut"), 0.75: UP, 0.85: OUT, 1.05: (UP - 12, "backOut"), 1.6: UP - 16, 2: 0})
+    act.arms({0: 0, 0.16: ON_TUMMY, 0.45: (UP + 10, "backOut"), 0.75: UP, 0.85: OUT,
+              1.05: (UP - 12, "backOut"), 1.6: UP - 16, 2: 0})
     act.turn("pet", {0.15: 0, 0.45: -8, 0.72: 0})
     act.turn("head", _hold(7, 0.7, 1.95))
     act.move(_BROWS, _hold((0, 6), 0.7, 1.9))
@@ -198,7 +208,8 @@ def _ta_da(act):
 
 @_animation("aniIAct01", 3)
 def _yawn(act):
-    act.scale("pet", {0: 1, 0.35: (1.05, 0.94), 1.1: (0.95, 1.08), 1.7: (0.94, 1.09), 2.05: (1.06, 0.93), 2.4: (0.99, 1.01), 2.7: 1})
+    act.scale("pet", {0: 1, 0.35: (1.05, 0.94), 1.1: (0.95, 1.08), 1.7: (0.94, 1.09), 2.05: (1.06, 0.93),
+                      2.4: (0.99, 1.01), 2.7: 1})
     act.arms({0: 0, 0.35: ON_TUMMY, 1.1: UP + 8, 1.7: UP + 16, 2.1: DOWN, 2.5: 4, 2.8: 0})
     act.turn("head", {0.4: 0, 1.2: -7, 1.7: -9, 2.1: 3, 2.3: -4, 2.5: 3, 2.8: 0})
     act.scale("mouth", {0.6: 1, 1.3: 1.15, 1.8: 1})
@@ -222,7 +233,7 @@ def _wave(act):
 
 @_animation("aniIAct03", 2.6)
 def _blow_a_kiss(act):
-    act.arms({0: 0, 0.12: 14, 0.55: (-160, "backOut"), 1: -165, 1.35: (OUT + 15, "backOut"), 2.1: OUT, 2.6: 0}, "R")
+    act.arms({0: 0, 0.12: 14, 0.55: -155, 1: -165, 1.35: (OUT + 15, "backOut"), 2.1: OUT, 2.6: 0}, "R")
     act.arms(_hold(ON_TUMMY, 0.1, 2.5), "L")
     act.turn("body", {0: 0, 0.6: -4, 1: -5, 1.3: (5, "backOut"), 2.1: 4, 2.55: 0})
     act.turn("head", {0: 0, 0.65: -4, 1.05: -5, 1.4: (7, "backOut"), 2.1: 6, 2.6: 0})
@@ -256,7 +267,8 @@ def _star_pose(act):
 @_animation("aniPose2", POSE_END)
 def _sweet_pose(act):
     motions.squash(act, "pet", 0.07)
-    act.arms(_hold(AT_CHEEK, 0, POSE_END, rise=0.4, wind_up=0.06))
+    act.arms(_hold(AT_CHEEK, 0, POSE_END, rise=0.45, wind_up=0.06))
+    _tuck_arms(act, 0, POSE_END)
     act.turn("body", _hold(6, 0, POSE_END)).turn("head", _hold(5, 0.1, POSE_END))
     act.droop(_hold(0.5, 0.2, POSE_END), "R")
     act.mouth({0: "smile", 0.35: "open", POSE_END - 0.2: "smile"})
@@ -275,7 +287,7 @@ def _cheeky_pose(act):
     act.arms(_hold(OUT, 0.1, POSE_END), "L")
     act.eyes({0.35: "happy", POSE_END - 0.3: "open"}, "L")
     act.mouth({0: "smile", 0.3: "yum", POSE_END - 0.2: "smile"})
-    _sign(act, 0, "twinkle", 0.4, (-120, 20), (-185, 80), 2)
+    _sign(act, 0, "twinkle", 0.4, (-150, 40), (-215, 110), 2)
     _wag(act, 4)
 
 
@@ -295,7 +307,7 @@ def _picked_up(act):
 
 @_animation("aniJump02", 1.2, loop=True)
 def _dangle(act):
-    act.move("pet", {0: (0, CARRIED), 0.3: (0, CARRIED + 10), 0.6: (0, CARRIED), 0.9: (0, CARRIED + 10), 1.2: (0, CARRIED)})
+    act.move("pet", {0.3 * step: (0, CARRIED + 10 * (step % 2)) for step in range(5)})
     act.scale("shadow", {0: 0.85})
     act.swing("body", 3, 1)
     act.swing("head", -5, 1)
@@ -318,7 +330,7 @@ def _sink(act, start, end):
     act.droop({start: 0, end: (1, "bounceOut")})
     act.worry({start: 0, end: 1})
     act.arms({end: ON_TUMMY + 8})
-    act.turn("tail", {start: 0, end: 22})
+    act.turn("tail", {start: 0, end: 14})
     act.move(_PUPILS, {start: (0, 0), end: (0, -3)})
 
 
@@ -352,7 +364,8 @@ def _dismay(act):
 def _sulk(act):
     _sink(act, 0, 0)
     act.swing("head", 3, 1, around=-5)
-    sniffs = {1.3: (1.02, 0.97), 1.42: (1, 1), 1.58: (1.02, 0.975), 1.7: (0.99, 1.01), 2.3: (1.03, 0.96), 3: (1.02, 0.97)}
+    sniffs = {1.3: (1.02, 0.97), 1.42: (1, 1), 1.58: (1.02, 0.975), 1.7: (0.99, 1.01),
+              2.3: (1.03, 0.96), 3: (1.02, 0.97)}
     act.scale("pet", sniffs)
     act.arms({0: ON_TUMMY + 8, 0.6: ON_TUMMY, 1.2: ON_TUMMY + 8, 2.2: ON_TUMMY, 3: ON_TUMMY + 8})
     act.eyes({0: "sad", 1.35: "shut", 1.95: "sad"})
@@ -369,7 +382,7 @@ def _shake_dry(act):
     act.scale("pet", {0: 1, 0.15: (1.08, 0.91), 0.3: 1, 0.95: 1, 1.1: (0.96, 1.05), 1.4: 1})
     act.swing("body", 7, 4, 0.15, 1)
     act.swing("head", -13, 4, 0.19, 1.08)
-    act.swing("tail", 24, 4, 0.15, 1.2)
+    act.swing("tail", 16, 4, 0.15, 1.2)
     act.arms(_hold(OUT - 10, 0, 1.4))
     act.eyes({0.1: "shut", 1.1: "open"})
     act.mouth({0: "chew", 1.1: "open", 1.35: "smile"})

@@ -81,7 +81,7 @@ class _GamePet(Puppet):
         self._add_signs()
 
     def add_joint(self, name, parent, pivot):
-        # A pet whose face lies higher has longer legs: all above the hips is raised, and add_slot lowers the feet again.
+        # A pet whose face lies higher has longer legs: its hips are raised, while its feet stay on the ground.
         super().add_joint(name, parent, pivot)
         if parent == "pet":
             bone = self.rig.bones[name]
@@ -138,7 +138,7 @@ class _GamePet(Puppet):
         self._add_ready(hint, eye, liner_picture(blank(1, 1), side), PAINT_SCALE)
 
     def _add_signs(self):
-        signs = {name: anatomy.art[name].scaled(SIZE) for name in ("love", "twinkle", "note", "drop")}
+        signs = {name: anatomy.art[name].scaled(1.25 * SIZE) for name in ("love", "twinkle", "note", "drop")}
         for name in repertoire.SIGNS:
             self.add_joint(name, "head", (0, eyes.EYE[1]))
             self.rig.slot(name, name, signs, hidden=True)
@@ -193,7 +193,8 @@ def _build_wardrobe(pack, pet):
         for slot, garment in wardrobe.outfit(pet, choice).items():
             _slot_picture(pack, slot, f"clothes{number:02}_{slot}", garment.boxed(*wardrobe.BOXES[slot]).scaled(SIZE))
         for kind in wardrobe.KINDS:
-            pack.picture(f"game/P021_dress/icon/{pet.number:02}/{kind}/{choice:03}.png", wardrobe.icon(pet, kind, choice))
+            pack.picture(f"game/P021_dress/icon/{pet.number:02}/{kind}/{choice:03}.png",
+                         wardrobe.icon(pet, kind, choice))
 
 
 def build(pack):

@@ -23,7 +23,7 @@ class Pet(NamedTuple):
 
 ZIRED = Pet(1, "fox", "mango", "flame", "coral", "#4FC46A", False, (-64, -262), 42, 0.8, (0, 0))
 TOBY = Pet(2, "puppy", "sun", "wave", "sky", "#4298E8", False, (-72, -272), 10, 1.2, (11.5, 11))
-BEKA = Pet(3, "bunny", "candy", "fringe", "grape", "#A77DF5", True, (-46, -274), 80, 1.3, (15, 24.5))
+BEKA = Pet(3, "bunny", "candy", "fringe", "grape", "#A77DF5", True, (-46, -274), 92, 1.3, (15, 24.5))
 LOKI = Pet(4, "bear", "grape", "spikes", "sun", "#F2A03A", False, (-74, -258), 44, 0.9, (0, 12.5))
 AUDRA = Pet(5, "fawn", "lagoon", "sweep", "candy", "#F67FB0", True, (-84, -246), 48, 1.1, (0, 12.5))
 PETS = (ZIRED, TOBY, BEKA, LOKI, AUDRA)

@@ -23,7 +23,7 @@ KINDS = {"cap": ("brim", "hat"), "glasses": ("glasses",), "clothes": ("trouser",
 # A piece's slot, or its slots on the left and the right limb; and the box on the figure that it must keep within.
 _SINGLE = {"brim": ("hat01", (-128, -330, 256, 110)), "hat": ("hat", (-128, -388, 256, 160)),
            "glasses": ("glasses", (-118, -246, 236, 104)), "top": ("dress01", (-90, -142, 180, 132))}
-_PAIRED = {"sleeve": (("dress02", "dress03"), on_arm, (-98, -124, 80, 84)),
+_PAIRED = {"sleeve": (("dress02", "dress03"), on_arm, (-98, -126, 84, 86)),
            "trouser": (("leg01", "leg02"), on_leg, (-60, -86, 62, 78)),
            "sock": (("shoes03", "shoes04"), on_leg, (-58, -58, 58, 48)),
            "shoe": (("shoes01", "shoes02"), on_leg, (-82, -52, 88, 62))}
@@ -56,6 +56,9 @@ def outfit(pet, choice, kinds=KINDS):
 
 
 def icon(pet, kind, choice):
-    picture = stack(*outfit(pet, choice, [kind]).values())
-    # Glasses are wide and low; tilted, they fill more of the icon.
-    return (picture.turned(-14) if kind == "glasses" else picture).fitted(*ICON_SIZE)
+    """Glasses and shoes are wide and low, so they are set at a slant to fill their icon."""
+    pieces = outfit(pet, choice, [kind])
+    if kind == "shoes":
+        shoe = stack(*(pieces[slot] for slot in ("shoes03", "shoes01") if slot in pieces))
+        return stack(shoe.moved(50, -30), shoe).turned(8).fitted(*ICON_SIZE)
+    return stack(*pieces.values()).turned(-18 if kind == "glasses" else 0).fitted(*ICON_SIZE)

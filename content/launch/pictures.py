@@ -1,0 +1,29 @@
+"""The start picture, the app's icon and the movie's skip button."""
+
+from content.pets import portraits
+from content.pets.species import PETS, ZIRED
+from pack import HEIGHT, WIDTH, stack
+
+from . import scenery
+from .scenery import art, put
+
+_GREETINGS = (("glad", "wave"), ("laugh", "stand"), ("happy", "cheer"), ("smile", "shy"), ("wink", "dance"))
+
+
+def _start_picture():
+    pets = [portraits.figure(pet, *greeting, shadow=True).scaled(scenery.PET_SIZE)
+            for pet, greeting in zip(PETS, _GREETINGS)]
+    return stack(art["seascape"].boxed(0, 0, WIDTH, HEIGHT),
+                 put(art["sunshine"], scenery.SUN),
+                 *(put(art["cloud"].scaled(scale), place) for place, scale in scenery.CLOUDS),
+                 art["island"],
+                 *(put(art["palm"].scaled(*scale), place) for place, scale in scenery.PALMS),
+                 *map(put, pets, scenery.PET_PLACES),
+                 *(put(letter.turned(angle), place) for letter, place, angle in scenery.title()))
+
+
+def build(pack):
+    pack.picture("launch/start.png", _start_picture())
+    mascot = portraits.figure(ZIRED, "glad", "wave", shadow=True)
+    pack.picture("launch/icon.png", stack(art["icon-tile"], mascot.scaled(1.3).moved(0, 226)))
+    pack.picture("button/next.png", art["skip"])

@@ -1,0 +1,29 @@
+"""The view of the island that the start picture shows and the movie ends on. Places are (x, y) with y up."""
+
+from pack import HEIGHT, Sheet
+
+art = Sheet("island.svg")
+
+PET_SIZE = 0.7
+PET_PLACES = [(272, 66), (478, 54), (682, 48), (880, 54), (1100, 66)]
+SUN = (1236, 660)
+# Each with its scale
+CLOUDS = [((-1020, 640), 1.2), ((-640, 540), 0.8), ((-300, 670), 1), ((90, 600), 1.1), ((1300, 490), 0.8)]
+PALMS = [((168, 250), (-1.15, 1.15)), ((1236, 256), (1.2, 1.2))]
+
+_TITLE = (("T", 290, "coral"), ("a", 370, "mango"), ("v", 468, "sun"), ("r", 552, "leaf"), ("o", 638, "lagoon"),
+          ("G", 790, "sky"), ("a", 908, "grape"), ("m", 1024, "candy"), ("e", 1140, "coral"))
+_TITLE_MIDDLE = 712
+
+
+def title():
+    """The (picture, place, angle) of each letter, on an arch."""
+    for letter, x, paint in _TITLE:
+        off_centre = (x - _TITLE_MIDDLE) / 425
+        picture = art["letter"].swap(pen=f"pen-{letter}").recolor(coral=paint).scaled(0.95)
+        yield picture, (682 + 0.97 * (x - _TITLE_MIDDLE), 612 - 44 * off_centre**2), 11 * off_centre
+
+
+def put(picture, place):
+    """The picture at a place of the view, in the coordinates of a drawing."""
+    return picture.moved(place[0], HEIGHT - place[1])
