@@ -19,6 +19,10 @@ constexpr int JpegQuality = 92;
 void prepareCodecs()
 {
     [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // Surfaces share these. Held for good, none is ever made on one thread and then used or freed on another, which
+    // SDL does behind a lock that ThreadSanitizer cannot see.
+    [[maybe_unused]] static const SDL_PixelFormat* const formats[] = {SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32),
+                                                                      SDL_AllocFormat(SDL_PIXELFORMAT_RGB24)};
 }
 
 /// A stream whose writes are appended to `bytes`.
