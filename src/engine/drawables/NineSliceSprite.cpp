@@ -38,7 +38,7 @@ RefPtr<NineSliceSprite> NineSliceSprite::create(const std::string& file)
 
 void NineSliceSprite::setGray(bool gray)
 {
-    setProgram(gray ? ShaderProgram::add("gray", ShaderProgram::GrayFragmentSource) : nullptr);
+    setProgram(gray ? ShaderProgram::gray() : nullptr);
 }
 
 void NineSliceSprite::draw(Renderer& renderer, const Transform& world)

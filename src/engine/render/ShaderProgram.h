@@ -33,6 +33,8 @@ public:
     static ShaderProgram& textured();
     /// The vertex colour alone.
     static ShaderProgram& colored();
+    /// The textured colour as its shade of grey. It is cached as "gray".
+    static ShaderProgram* gray() { return add("gray", GrayFragmentSource); }
 
     explicit ShaderProgram(unsigned handle);
 

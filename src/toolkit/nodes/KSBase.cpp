@@ -1,7 +1,7 @@
 #include "toolkit/nodes/KSBase.h"
 
 #include "engine/core/Scheduler.h"
-#include "engine/drawables/Drawable.h"
+#include "engine/drawables/Sprite.h"
 #include "engine/render/ShaderProgram.h"
 #include "toolkit/utils/KSUtils.h"
 
@@ -14,13 +14,15 @@ constexpr const char* FollowKey = "follow";
 void showGray(Node& node, bool gray)
 {
     if (auto* drawable = dynamic_cast<Drawable*>(&node))
-        drawable->setProgram(gray ? ShaderProgram::add("gray", ShaderProgram::GrayFragmentSource) : nullptr);
+        drawable->setProgram(gray ? ShaderProgram::gray() : nullptr);
 }
 
 }  // namespace
 
 KSBase::~KSBase()
 {
+    // The node class is gone already, so there is no look left to restore.
+    m_showsPressLook = false;
     removeTouchEventListener();
     Scheduler::instance().unscheduleAll(this);
 }
@@ -73,7 +75,7 @@ void KSBase::setGrayEnabled(bool enabled, bool recursive)
     for (const auto& child : m_node.getChildren()) {
         if (KSBase* base = convertToKSBase(child))
             base->setGrayEnabled(enabled, true);
-        else
+        else if (dynamic_cast<Sprite*>(child.get()))
             showGray(*child, enabled);
     }
 }

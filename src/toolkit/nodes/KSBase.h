@@ -374,7 +374,9 @@ private:
     void refreshClickAble();
     void refreshMoveAble();
     bool canClaim(const Touch& touch) const;
+    bool isOtherFinger(const Touch& touch) const;
     bool hasPressLook() const;
+    void takePressLookOff();
     KSTouchEvent newTouchEvent(const Touch& touch);
     void drag(const Touch& touch, Vec2 inParent);
     void trackDirection(Vec2 step);
@@ -424,6 +426,7 @@ private:
     int m_touchId = NoTouch;
     bool m_touchStopped = false;
     bool m_isClick = false;
+    bool m_showsPressLook = false;
     bool m_stepsRight = false;
     bool m_stepsUp = false;
     std::int64_t m_lastClickTime = 0;

@@ -214,6 +214,8 @@ void KSBase::addListener(const RefPtr<Listener>& listener)
 void KSBase::removeTouchEventListener()
 {
     // The end of a touch in progress will not come any more.
+    if (m_showsPressLook)
+        takePressLookOff();
     resetVariable();
     EventDispatcher::instance().removeListener(std::exchange(m_endTouchListener, nullptr).get());
     EventDispatcher::instance().removeListener(std::exchange(m_oneByOneListener, nullptr).get());

@@ -1,7 +1,6 @@
 #include "toolkit/nodes/KSBase.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Scheduler.h"
 #include "engine/scene/View.h"
 #include "toolkit/utils/KSUtils.h"
 
@@ -18,7 +17,7 @@ constexpr float DirectionThreshold = 20;
 
 constexpr std::uint8_t DefaultPressOpacity = 180;
 
-int s_endTouchCount = 0;
+constexpr const char* EndTouchKey = "EndTouchId";
 
 }  // namespace
 
@@ -46,6 +45,8 @@ bool KSBase::touchBegan(const Touch& touch)
     if (!canClaim(touch))
         return false;
 
+    // An end that is still due belongs to the previous touch.
+    unscheduleOwnCall(EndTouchKey);
     const Vec2 inParent = toParentSpace(touch.location);
     m_touchId = globalMovingTouchId = touch.id;
     m_touchStopped = false;
@@ -61,11 +62,19 @@ bool KSBase::touchBegan(const Touch& touch)
 
     KSTouchEvent event = newTouchEvent(touch);
     const bool accepted = doEventTouchAble(&m_node, &event);
-    if (!accepted || m_touchStopped)
+    if (!accepted || !hasLiveTouch()) {
         resetVariable();
-    else if (hasPressLook())
+    } else if (hasPressLook()) {
+        m_showsPressLook = true;
         setEffect(true);
+    }
     return accepted;
+}
+
+/// A finger whose touch was ended from code keeps arriving until it lifts, even when the node has claimed another.
+bool KSBase::isOtherFinger(const Touch& touch) const
+{
+    return m_touchId != NoTouch && touch.id != m_touchId;
 }
 
 void KSBase::touchMoved(const Touch& touch)
@@ -80,8 +89,8 @@ void KSBase::touchMoved(const Touch& touch)
             m_pinch.touchId == NoTouch && std::abs(offset.x) < ClickTolerance && std::abs(offset.y) < ClickTolerance;
         if (m_moveAble)
             drag(touch, inParent);
-        else if (!m_isClick && hasPressLook())
-            setEffect(m_selected);
+        else if (!m_isClick)
+            takePressLookOff();
     }
     m_track.lastInParent = inParent;
     m_track.lastInWorld = touch.location;
@@ -127,12 +136,10 @@ Vec2 KSBase::proposePosition(Vec2 inParent) const
 
 void KSBase::touchEnded(const Touch& touch)
 {
-    if (m_touchStopped || m_touchId == NoTouch)
+    if (!hasLiveTouch() || isOtherFinger(touch))
         return;
 
-    if (hasPressLook())
-        setEffect(m_selected);
-
+    takePressLookOff();
     KSTouchEvent event = newTouchEvent(touch);
     if (m_clickAble && m_isClick && m_pinch.touchId == NoTouch && m_enabled) {
         const std::int64_t now = KSUtils::millisecond();
@@ -149,6 +156,9 @@ void KSBase::touchEnded(const Touch& touch)
 
 void KSBase::touchCancelled(const Touch& touch)
 {
+    if (isOtherFinger(touch))
+        return;
+
     logDebug("KSUtils: touchCancelled: touch cancelled");
     KSTouchEvent event = newTouchEvent(touch);
     doEventTouchCancelled(&m_node, &event);
@@ -185,19 +195,17 @@ KSTouchEvent KSBase::newTouchEvent(const Touch& touch)
 void KSBase::endThisTouch(const Touch& touch)
 {
     m_touchStopped = true;
-    Scheduler::instance().scheduleOnce(this, KSUtils::stringAddInt("EndTouchId", ++s_endTouchCount, 1), 0,
-                                       [this, touch](float) {
-                                           const RefPtr<Node> held = &m_node;
-                                           m_touchStopped = false;
-                                           touchEnded(touch);
-                                           m_touchStopped = true;
-                                       });
+    scheduleOwnCall(EndTouchKey, 0, [this, lift = touch]() mutable {
+        lift.id = m_touchId;
+        m_touchStopped = false;
+        touchEnded(lift);
+        m_touchStopped = true;
+    });
 }
 
 void KSBase::cancelThisTouch(const Touch* /*touch*/)
 {
-    if (hasPressLook())
-        setEffect(m_selected);
+    takePressLookOff();
     m_touchStopped = true;
     resetVariable();
 }
@@ -254,8 +262,7 @@ void KSBase::touchesMoved(const std::vector<Touch>& touches)
 void KSBase::zoomBy(float factor)
 {
     const auto zoomed = [&](float scale) {
-        return std::copysign(std::min(std::max(std::abs(scale * factor), m_zoomMinScale), m_zoomMaxScale),
-                             scale * factor);
+        return std::copysign(std::min(std::max(std::abs(scale) * factor, m_zoomMinScale), m_zoomMaxScale), scale);
     };
     m_node.setScale(zoomed(m_node.getScaleX()), zoomed(m_node.getScaleY()));
 }
@@ -309,6 +316,13 @@ bool KSBase::hasPressLook() const
 {
     const bool swapsPicture = !m_selectedVariant.suffix.empty();
     return (m_clickAble && (m_look.onClick || swapsPicture)) || (m_moveAble && (m_look.onMove || swapsPicture));
+}
+
+void KSBase::takePressLookOff()
+{
+    // A hook may have switched the ability off since the look came on.
+    if (std::exchange(m_showsPressLook, false) || hasPressLook())
+        setEffect(m_selected);
 }
 
 void KSBase::setEffect(bool pressed)

@@ -126,14 +126,15 @@ bool KSButton::doEventTouchAble(Node* node, KSTouchEvent* event)
 
     stopActionByTag(IdleTag);
     squash();
-    if (KSBase::doEventTouchAble(node, event))
+    const bool accepted = KSBase::doEventTouchAble(node, event);
+    if (accepted && hasLiveTouch())
         return true;
 
-    // A refused touch has no end that would let the button go.
+    // A touch that the hook has refused or stopped has no end that would let the button go.
     letGo(nullptr);
-    setScale(getSavedScale());
+    restoreSavedScale();
     playNormalAni();
-    return false;
+    return accepted;
 }
 
 bool KSButton::doEventWillMoveTo(Node* node, KSTouchEvent* event)

@@ -82,17 +82,20 @@ RefPtr<KSSprite> KSSprite::spriteWithoutLoad(std::string file)
 
 bool KSSprite::initWithFile(const std::string& file, bool premultiplyAlpha)
 {
+    m_fromSpriteFrame = false;
     const auto texture = TextureCache::instance().load(file, alphaFor(premultiplyAlpha));
     return initWithFrame(file, SpriteFrame::whole(texture));
 }
 
 bool KSSprite::initWithFile(const std::string& file, const Rect& rect, bool premultiplyAlpha)
 {
+    m_fromSpriteFrame = false;
     return initWithFrame(file, {TextureCache::instance().load(file, alphaFor(premultiplyAlpha)), rect});
 }
 
 bool KSSprite::initWithSpriteFrameName(const std::string& name)
 {
+    m_fromSpriteFrame = true;
     return initWithFrame(name, findFrame(name));
 }
 

@@ -32,7 +32,9 @@ public:
 
     /// These keep anchor, colour, opacity and flips. A file that cannot be loaded leaves the picture as it is.
     void loadSpriteTexture(bool async) override;
-    void loadSpriteTexture(const std::string& file, bool async, bool premultiplyAlpha = true);
+    void loadSpriteTexture(const std::string& file, bool async = false, bool premultiplyAlpha = true);
+    /// Without this, a literal would be taken for `async`.
+    void loadSpriteTexture(const char* file) { loadSpriteTexture(std::string(file)); }
     void loadSpriteTextureAddSuffix(const std::string& suffix, const std::string& extra, bool async) override;
     void loadSpriteTextureRemoveSuffix(const std::string& suffix, bool async) override;
     void unloadSpriteTexture() override;

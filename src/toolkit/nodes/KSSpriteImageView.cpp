@@ -24,7 +24,8 @@ void KSSpriteImageView::setContentSize(Size size)
 {
     if (m_keepsSize && m_keptSize)
         return;
-    m_keptSize = size;
+    // A layout that names no size gives zero, which must not shrink every later picture to nothing.
+    m_keptSize = size == Size() ? std::nullopt : std::optional(size);
     resize(size);
 }
 
