@@ -2,6 +2,7 @@
 #include "toolkit/layout/KSActionTimeline.h"
 #include "toolkit/layout/KSInnerActionFrame.h"
 #include "toolkit/layout/LayoutFormat.h"
+#include "toolkit/nodes/KSSpriteImageView.h"
 
 #include <algorithm>
 
@@ -26,6 +27,25 @@ constexpr FrameReader FrameReaders[] = {
     {"AnchorPoint", KSActionTimeline::readAnchorPointFrame},
     {"ZOrder", KSActionTimeline::readZOrderFrame},
     {"ActionValue", KSActionTimeline::readInnerActionFrame},
+};
+
+/// A toolkit sprite has to know its file, and an image view shows it stretched to the size that it has.
+struct PictureFile : keyed::Picture {
+    static void set(Node& node, const std::string& file)
+    {
+        auto* sprite = dynamic_cast<KSSprite*>(&node);
+        if (!sprite || file.empty()) {
+            keyed::Picture::set(node, file);
+            return;
+        }
+
+        const Blend blend = sprite->getBlend();
+        const Size size = sprite->getContentSize();
+        sprite->loadSpriteTexture(file);
+        sprite->setBlend(blend);
+        if (dynamic_cast<KSSpriteImageView*>(sprite) && !size.isEmpty())
+            sprite->setContentSize(size);
+    }
 };
 
 InnerActionKey::Mode innerModeNamed(std::string_view name)
@@ -105,7 +125,9 @@ RefPtr<Keyframe> KSActionTimeline::readTextureFrame(const Value& json)
 {
     // The texture cache resolves the path when the key is shown, so the picture keeps the name it was asked for by.
     const Value& file = json["TextureFile"];
-    return makeRef<PictureKey>(file["Type"].asText() == "Normal" ? layout::readPath(file) : file["Plist"].asText());
+    if (file["Type"].asText() == "Normal")
+        return makeRef<PropertyKey<PictureFile>>(layout::readPath(file));
+    return makeRef<PictureKey>(file["Plist"].asText());
 }
 
 RefPtr<Keyframe> KSActionTimeline::readAlphaFrame(const Value& json)

@@ -15,7 +15,6 @@ using namespace layout;
 
 namespace {
 
-constexpr int BackgroundTag = 32020;
 constexpr int DefaultFontSize = 14;
 /// The editor writes a plain turn as two skews that differ a little.
 constexpr float LeastSkew = 0.25f;
@@ -32,13 +31,6 @@ void readSizeInto(const Value& json, Node& node)
 {
     if (json.has("Size"))
         node.setContentSize(readSize(json["Size"]));
-}
-
-void readFlipsAndBlend(const Value& json, Sprite& sprite)
-{
-    sprite.setFlippedX(readFlag(json["FlipX"]));
-    sprite.setFlippedY(readFlag(json["FlipY"]));
-    sprite.setBlend(readBlend(json["BlendFunc"]));
 }
 
 /// What stands for a node that is only there for the designer: nothing, or a plain node.
@@ -154,7 +146,7 @@ RefPtr<Node> KSLayerJson2x::readJsonNodeOptionsLayer(const Value& json, KSLayer&
     for (const auto& background : {readBackdrop(json, size), readBackgroundPicture(json, size)}) {
         if (background) {
             background->setPosition(size.center());
-            layer.getProtectedNode()->addChild(background, 0, BackgroundTag);
+            layer.getProtectedNode()->addChild(background, 0, KSScrollLayer::BackgroundTag);
         }
     }
     return &layer;
@@ -167,7 +159,9 @@ RefPtr<Node> KSLayerJson2x::readJsonNodeOptionsSprite(const Value& json, KSSprit
 
     if (const std::string file = readPath(json["FileData"]); !file.empty())
         sprite.initWithFile(file, true);
-    readFlipsAndBlend(json, sprite);
+    sprite.setFlippedX(readFlag(json["FlipX"]));
+    sprite.setFlippedY(readFlag(json["FlipY"]));
+    sprite.setBlend(readBlend(json["BlendFunc"]));
     return &sprite;
 }
 
@@ -193,8 +187,8 @@ RefPtr<Node> KSLayerJson2x::readJsonNodeOptionsButton(const Value& json, KSButto
     if (!normal.empty()) {
         button.initWithFile(normal, true);
         button.setNormalFileName(normal);
-        // Loading has reset them.
-        readFlipsAndBlend(json, button);
+        // Loading has reset it.
+        button.setBlend(readBlend(json["BlendFunc"]));
     }
     if (const std::string disabled = readPath(json["DisabledFileData"]); !disabled.empty())
         button.setDisabledFileName(disabled);

@@ -1,5 +1,6 @@
 #include "LayoutTest.h"
 #include "engine/actions/Actions.h"
+#include "engine/drawables/Drawable.h"
 
 namespace tavro {
 namespace {
@@ -92,6 +93,15 @@ TEST_F(LayoutTimelineTest, ReadsEveryKindOfKey)
     EXPECT_EQ(describe(&dot).file, "blue.png");
     EXPECT_EQ(dot.getBlend(), Blend::Additive);
     EXPECT_EQ(dot.getOpacity(), 63);
+}
+
+TEST_F(LayoutTimelineTest, APictureKeyFillsAnImageView)
+{
+    load(R"({"ctype": "ImageViewObjectData", "ActionTag": 1, "Position": {"X": 200}, "Size": {"X": 90, "Y": 90},
+             "FileData": {"Path": "red.png"}})",
+         R"("Animation": {"Duration": 1, "Timelines": [{"ActionTag": 1, "Property": "FileData",
+             "Frames": [{"TextureFile": {"Type": "Normal", "Path": "blue.png"}}]}]})");
+    EXPECT_TRUE(isNear(pixelAt({280, 80}), Blue));
 }
 
 TEST_F(LayoutTimelineTest, ThePlayOperationsDifferInWhatElseTheyPose)
