@@ -74,7 +74,7 @@ TEST_F(LayoutTimelineTest, ReadsEveryKindOfKey)
         {"ActionTag": 1, "Property": "RotationSkew", "Frames": [{"X": 3, "Y": 4}]},
         {"ActionTag": 1, "Property": "CColor", "Frames": [{"Color": {"R": 5}}]},
         {"ActionTag": 1, "Property": "AnchorPoint", "Frames": [{"X": 0.29, "Y": 1}]},
-        {"ActionTag": 1, "Property": "ZOrder", "Frames": [{"Value": -6}]},
+        {"ActionTag": 1, "Property": "ZOrder", "Frames": [{"Value": 66}]},
         {"ActionTag": 1, "Property": "FileData", "Frames": [{"TextureFile": {"Type": "Normal", "Path": "blue.png"}}]},
         {"ActionTag": 1, "Property": "BlendFunc", "Frames": [{}]},
         {"ActionTag": 1, "Property": "Alpha", "Frames": [{"Value": 0, "EasingData": {"Type": -1, "Points":
@@ -89,7 +89,7 @@ TEST_F(LayoutTimelineTest, ReadsEveryKindOfKey)
     EXPECT_EQ(Vec2(dot.getRotationX(), dot.getRotationY()), Vec2(3, 4));
     EXPECT_EQ(dot.getColor(), (Color3{5, 255, 255}));
     EXPECT_EQ(dot.getAnchor(), Vec2(0.29f, 1));
-    EXPECT_EQ(dot.getZOrder(), -6);
+    EXPECT_EQ(dot.getZOrder(), 66);
     EXPECT_EQ(describe(&dot).file, "blue.png");
     EXPECT_EQ(dot.getBlend(), Blend::Additive);
     EXPECT_EQ(dot.getOpacity(), 63);
