@@ -1,0 +1,44 @@
+#include "helpers/PressFeedback.h"
+
+#include "data/GameUtil.h"
+#include "engine/actions/Actions.h"
+
+namespace tavro {
+
+namespace {
+
+void scaleAfresh(Node& button, float scale)
+{
+    button.stopAllActions();
+    button.runAction(scaleTo(GameUtil::ButtonPressSeconds, scale));
+}
+
+}  // namespace
+
+void PressFeedback::press(Node& button)
+{
+    scaleAfresh(button, GameUtil::PressedButtonScale);
+}
+
+void PressFeedback::lift(Node& button)
+{
+    scaleAfresh(button, 1);
+}
+
+void PressFeedback::install(KSBase& button, std::function<void()> onPress, std::function<void(bool)> onLift)
+{
+    button.noClickMoveEffect();
+    button.setOnTouchAble([onPress = std::move(onPress)](Node* node, KSTouchEvent*) {
+        press(*node);
+        if (onPress)
+            onPress();
+        return true;
+    });
+    button.setOnWillMoveTo([](Node*, KSTouchEvent*) { return false; });
+    button.setOnTouchEnded([onLift = std::move(onLift)](Node* node, KSTouchEvent* event) {
+        lift(*node);
+        onLift(event->isClick());
+    });
+}
+
+}  // namespace tavro

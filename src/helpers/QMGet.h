@@ -1,0 +1,69 @@
+#pragma once
+
+#include "toolkit/layout/KSLayerJson.h"
+
+#include <initializer_list>
+
+namespace tavro {
+
+/// Finds direct children by name. One that is missing, or of another kind, gives null; that is not a miss, so these
+/// also serve for children that need not be there.
+class QMGet final {
+public:
+    static Node* node(std::string_view name, const Node* parent);
+    static Label* label(std::string_view name, const Node* parent);
+    static Sprite* sprite(std::string_view name, const Node* parent);
+    static Layer* layer(std::string_view name, const Node* parent);
+    static KSSprite* ks_sprite(std::string_view name, const Node* parent);
+    static KSLayer* ks_layer(std::string_view name, const Node* parent);
+    static KSSkeletonAnimation* ks_skeleton(std::string_view name, const Node* parent);
+    static KSButton* ks_button(std::string_view name, const Node* parent);
+
+    /// Follows the names down the tree.
+    static Node* child(Node* parent, std::initializer_list<std::string_view> names);
+    /// The child of a layout's named node.
+    template <class T = Node>
+    static T* child(std::string_view name, std::string_view parentName, const KSLayerJson* layout)
+    {
+        return dynamic_cast<T*>(node(name, layout->getSubNode(parentName)));
+    }
+
+    /// A child's position in the world, or for the parent of `other`. A missing child gives false, or zero.
+    static bool child_WPos(std::string_view name, const Node* parent, Vec2& position);
+    static Vec2 child_WPos(std::string_view name, const Node* parent);
+    static bool child_pos_to_node(std::string_view name, const Node* parent, const Node* other, Vec2& position);
+    static Vec2 child_pos_to_node(std::string_view name, const Node* parent, const Node* other);
+
+    /// The highest or the lowest z order among the children, or -2 without any.
+    static int children_limit_zoder(const Node* parent, bool max);
+};
+
+/// Removes a named node, and answers whether there was one.
+class QMRemove final {
+public:
+    static bool node(std::string_view name, const KSLayerJson* layout) { return remove(layout->findSubNode(name)); }
+    static bool node(std::string_view name, const Node* parent) { return remove(QMGet::node(name, parent)); }
+    static bool node(std::string_view name, std::string_view parentName, const KSLayerJson* layout)
+    {
+        return node(name, layout->findSubNode(parentName));
+    }
+
+private:
+    static bool remove(Node* found);
+};
+
+/// Shows or hides a named node, and answers whether there was one.
+class QMVisible final {
+public:
+    static bool node(std::string_view name, const KSLayerJson* layout, bool visible) { return apply(layout->findSubNode(name), visible); }
+    static bool node(std::string_view name, const Node* parent, bool visible) { return apply(QMGet::node(name, parent), visible); }
+    static bool node(std::string_view name, std::string_view parentName, const KSLayerJson* layout, bool visible)
+    {
+        return node(name, layout->findSubNode(parentName), visible);
+    }
+
+private:
+    static bool apply(Node* found, bool visible);
+};
+
+}  // namespace tavro
