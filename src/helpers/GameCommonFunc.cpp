@@ -62,7 +62,8 @@ void GameCommonFunc::convertPixel(PixelGrid& grid, std::span<const Color4> pixel
     }
 }
 
-bool GameCommonFunc::clearCollisionPixel(PixelGrid& grid, Size size, Vec2 fraction, std::int64_t& count, int halfRows, int halfColumns)
+bool GameCommonFunc::clearCollisionPixel(PixelGrid& grid, Size size, Vec2 fraction, std::int64_t& count, int halfRows,
+                                         int halfColumns)
 {
     if (!Rect(0, 0, 1, 1).contains(fraction))
         return false;
@@ -73,7 +74,8 @@ bool GameCommonFunc::clearCollisionPixel(PixelGrid& grid, Size size, Vec2 fracti
     };
     const std::int64_t before = count;
     for (auto [row, rowEnd] = around(size.height * fraction.y, halfRows, grid.size()); row < rowEnd; ++row) {
-        for (auto [column, end] = around(size.width * fraction.x, halfColumns, grid[row].size()); column < end; ++column) {
+        for (auto [column, end] = around(size.width * fraction.x, halfColumns, grid[row].size()); column < end;
+             ++column) {
             count -= grid[row][column] ? 1 : 0;
             grid[row][column] = false;
         }
@@ -116,7 +118,8 @@ void GameCommonFunc::startFingerTip(KSSkeletonAnimation* finger, Vec2 from, Vec2
 
     constexpr float Beat = 0.5f;
     const auto play = [finger](const char* name) { return call([=] { finger->playAnimation(name, true); }); };
-    const auto hint = sequence(show(), play("aniTap01"), delay(Beat), play("aniTap03"), delay(Beat), moveTo(Beat, to), hide(), place(from), delay(pause));
+    const auto hint = sequence(show(), play("aniTap01"), delay(Beat), play("aniTap03"), delay(Beat), moveTo(Beat, to),
+                               hide(), place(from), delay(pause));
     finger->setPosition(from);
     finger->runAction(repeats ? forever(hint) : hint);
 }

@@ -29,7 +29,8 @@ public:
     static void convertPixel(PixelGrid& grid, std::span<const Color4> pixels, Size size, std::int64_t& count);
     /// Clears the cells around a point that is given in parts of the size, and takes them off `count`. True when there
     /// were any.
-    static bool clearCollisionPixel(PixelGrid& grid, Size size, Vec2 fraction, std::int64_t& count, int halfRows, int halfColumns);
+    static bool clearCollisionPixel(PixelGrid& grid, Size size, Vec2 fraction, std::int64_t& count, int halfRows,
+                                    int halfColumns);
 
     // Upright copies of a render texture's picture as it is now. Given null, all of these answer null.
 

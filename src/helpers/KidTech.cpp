@@ -12,7 +12,8 @@ namespace {
 constexpr float StepSeconds = 0.5f;
 }  // namespace
 
-KidTech::KidTech(KSLayer& layer, KSSprite& target, KSSkeletonAnimation& figure) : m_layer(&layer), m_target(&target), m_figure(&figure)
+KidTech::KidTech(KSLayer& layer, KSSprite& target, KSSkeletonAnimation& figure)
+    : m_layer(&layer), m_target(&target), m_figure(&figure)
 {
     layer.setVisible(false);
     figure.saveCurrentProperties();
@@ -32,7 +33,8 @@ void KidTech::show(bool once)
     m_layer->setVisible(true);
     const Vec2 home = m_figure->getSavedPosition();
     const Vec2 reach{m_target->getBoundingBox().width / 2 * (KSUtils::randomInt(100) > 50 ? 1 : -1), 0};
-    const auto nudge = sequence(moveTo(StepSeconds, home - reach), moveTo(StepSeconds, home), moveTo(StepSeconds, home + reach), moveTo(StepSeconds, home));
+    const auto nudge = sequence(moveTo(StepSeconds, home - reach), moveTo(StepSeconds, home),
+                                moveTo(StepSeconds, home + reach), moveTo(StepSeconds, home));
     const auto end = call([self = WeakPtr(this)] {
         if (self)
             self->stop();

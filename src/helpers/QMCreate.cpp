@@ -29,7 +29,8 @@ ColorLayer* QMCreate::layerColor_by_node(Node* node, Color4 color, bool onNode)
     if (onNode)
         return layerColor_by_rect(node, {{}, node->getContentSize()}, 0, color);
 
-    ColorLayer* layer = layerColor_by_rect(node->getParent(), {node->getPosition(), node->getContentSize()}, node->getZOrder() + 1, color);
+    ColorLayer* layer = layerColor_by_rect(node->getParent(), {node->getPosition(), node->getContentSize()},
+                                           node->getZOrder() + 1, color);
     if (layer && !node->isAnchorIgnored()) {
         layer->setAnchorIgnored(false);
         layer->setAnchor(node->getAnchor());

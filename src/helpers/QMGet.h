@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/drawables/Sprite.h"
 #include "toolkit/layout/KSLayerJson.h"
 
 #include <initializer_list>
@@ -55,8 +56,14 @@ private:
 /// Shows or hides a named node, and answers whether there was one.
 class QMVisible final {
 public:
-    static bool node(std::string_view name, const KSLayerJson* layout, bool visible) { return apply(layout->findSubNode(name), visible); }
-    static bool node(std::string_view name, const Node* parent, bool visible) { return apply(QMGet::node(name, parent), visible); }
+    static bool node(std::string_view name, const KSLayerJson* layout, bool visible)
+    {
+        return apply(layout->findSubNode(name), visible);
+    }
+    static bool node(std::string_view name, const Node* parent, bool visible)
+    {
+        return apply(QMGet::node(name, parent), visible);
+    }
     static bool node(std::string_view name, std::string_view parentName, const KSLayerJson* layout, bool visible)
     {
         return node(name, layout->findSubNode(parentName), visible);

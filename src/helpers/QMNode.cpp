@@ -200,7 +200,8 @@ Node* QMNode::follow_by_world_pos(Node* node, Vec2 worldPoint)
 void QMNode::follow_other_by_saved_pos(const KSBase* leader, KSBase* follower)
 {
     if (leader && follower)
-        follow_by_world_pos(follower->nodeInstance(), saved_pos_world(follower) + leader->getPositionWorld() - saved_pos_world(leader));
+        follow_by_world_pos(follower->nodeInstance(),
+                            saved_pos_world(follower) + leader->getPositionWorld() - saved_pos_world(leader));
 }
 
 void QMNode::change_anchor(Node* node, Vec2 newAnchor, Vec2 oldAnchor)
@@ -291,7 +292,8 @@ float QMNode::get_out_screen_pos(const Node* node, bool alongX, bool far)
         return Nowhere;
 
     const View& view = View::instance();
-    const Vec2 point = world_to_node(node, view.getVisibleRect().origin(), false) + (far ? view.getWindowSize().toVec2() : Vec2());
+    const Vec2 point =
+        world_to_node(node, view.getVisibleRect().origin(), false) + (far ? view.getWindowSize().toVec2() : Vec2());
     return alongX ? point.x : point.y;
 }
 

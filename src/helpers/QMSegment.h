@@ -20,7 +20,10 @@ public:
         const float determinant = (m_end - m_start).cross(to - from);
         return determinant == 0 ? Vec2() : mix(m_start, m_end, (from - m_start).cross(to - from) / determinant);
     }
-    Vec2 getIntersectPoint(float x1, float y1, float x2, float y2) const { return getIntersectPoint({x1, y1}, {x2, y2}); }
+    Vec2 getIntersectPoint(float x1, float y1, float x2, float y2) const
+    {
+        return getIntersectPoint({x1, y1}, {x2, y2});
+    }
 
 private:
     Vec2 m_start;

@@ -13,13 +13,15 @@ constexpr int Times = 3;
 
 ActionPtr beckon(ActionPtr there, ActionPtr back)
 {
-    return sequence(show(), fadeIn(FadeSeconds), repeat(sequence(std::move(there), std::move(back)), Times), fadeOut(FadeSeconds), hide());
+    return sequence(show(), fadeIn(FadeSeconds), repeat(sequence(std::move(there), std::move(back)), Times),
+                    fadeOut(FadeSeconds), hide());
 }
 
 ActionPtr sweep(ActionPtr there, ActionPtr backAtOnce)
 {
     const auto glimpse = sequence(fadeIn(FadeSeconds), delay(SweepSeconds - 2 * FadeSeconds), fadeOut(FadeSeconds));
-    return repeat(sequence(show(), spawn(std::move(there), glimpse), std::move(backAtOnce), hide(), delay(0.5f)), Times);
+    return repeat(sequence(show(), spawn(std::move(there), glimpse), std::move(backAtOnce), hide(), delay(0.5f)),
+                  Times);
 }
 
 }  // namespace
@@ -54,7 +56,8 @@ void TipArrowSprite::playTipAni(TRAniTypeArrow type, bool repeats, float firstDe
 {
     comeToRest();
     const ActionPtr once = makeAnimation(type);
-    runAction(sequence(delay(m_firstTimeNotWait ? 0 : firstDelay), repeats ? forever(sequence(once, delay(interval))) : once));
+    runAction(sequence(delay(m_firstTimeNotWait ? 0 : firstDelay),
+                       repeats ? forever(sequence(once, delay(interval))) : once));
 }
 
 ActionPtr TipArrowSprite::makeAnimation(TRAniTypeArrow type)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/actions/Action.h"
 #include "toolkit/nodes/KSSprite.h"
 
 namespace tavro {

@@ -16,7 +16,8 @@ constexpr const char* ShadowSlot = "dy";
 constexpr float ShadowFadeSeconds = 0.3f;
 
 // The cheers come first; a pet in its room also does the rest.
-constexpr std::array HappyAnimations{"aniHappy01", "aniHappy02", "aniHappy03", "aniOk", "aniDance", "aniIAct01", "aniIAct02", "aniIAct03"};
+constexpr std::array HappyAnimations{"aniHappy01", "aniHappy02", "aniHappy03", "aniOk",
+                                     "aniDance",   "aniIAct01",  "aniIAct02",  "aniIAct03"};
 constexpr int CheerCount = 5;
 constexpr float IdleChance = 0.65f;
 
@@ -95,7 +96,7 @@ void Role::doEyeMove(const Touch& touch)
 void Role::doEyeEnd()
 {
     for (const EyeStruct& eye : m_eyes)
-        eye.pupil->local.position = eye.pupil->data->setup.position;
+        eye.pupil->local.position = eye.pupil->getSetup().position;
 }
 
 void Role::afterEachAnimation(void (Role::*next)())

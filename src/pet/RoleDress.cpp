@@ -167,7 +167,8 @@ void Role::petEventListener(const std::string& name, const std::string& text)
 
 void Role::changeEyeSlot(const std::string& eyelidSlot, const std::string& eyeLineSlot, int frame)
 {
-    for (const auto& [slot, number] : {std::pair(eyelidSlot, m_pet), {eyeLineSlot, RoleUtil::indexToEyeLineIndex(m_pet, m_eyeLine)}}) {
+    for (const auto& [slot, number] :
+         {std::pair(eyelidSlot, m_pet), {eyeLineSlot, RoleUtil::indexToEyeLineIndex(m_pet, m_eyeLine)}}) {
         if (const std::string file = RoleUtil::getBlinkPicture(slot, number, frame); KSUtils::fileExists(file))
             setSlotTexture(slot, file, PixelFormat, false);
     }

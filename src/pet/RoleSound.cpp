@@ -5,7 +5,8 @@
 namespace tavro {
 
 RoleSound::RoleSound(int pet)
-    : m_pet(pet), m_happyKey(formatText("Common:pet%02d_happy", pet)),
+    : m_pet(pet),
+      m_happyKey(formatText("Common:pet%02d_happy", pet)),
       m_voiceKeys{formatText("Common:pet%02d_wait", pet), m_happyKey, formatText("Common:pet%02d_sad", pet)}
 {
 }

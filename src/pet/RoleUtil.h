@@ -37,12 +37,18 @@ public:
     /// Without an extension.
     static std::string getRoleSkeletonName(int pet) { return "game/skeleton/animal/animal" + to2Number(pet); }
     /// The slot's folder, without a trailing slash.
-    static std::string getDressFilePath(const std::string& slot) { return "game/skeleton/animal/images/colthes/" + slot; }
+    static std::string getDressFilePath(const std::string& slot)
+    {
+        return "game/skeleton/animal/images/colthes/" + slot;
+    }
     static std::string getDressPicture(const std::string& slot, int number);
     static std::string getBlinkPicture(const std::string& slot, int number, int frame);
 
     static int indexToClothesIndex(int pet, int choice) { return choice + ClothesPerPet * (pet - 1); }
-    static int indexToEyeLineIndex(int pet, int choice) { return EyeLinersPerPet * (pet - 1) + (choice > 0 ? choice : 1); }
+    static int indexToEyeLineIndex(int pet, int choice)
+    {
+        return EyeLinersPerPet * (pet - 1) + (choice > 0 ? choice : 1);
+    }
 
     /// Null for an unknown part.
     const DressSlotAtt* getSlotAtt(const std::string& part) const;
