@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParallaxNode.h"
 #include "engine/scene/View.h"
+#include "toolkit/paint/KSGraphics.h"
 #include "toolkit/utils/KSUtils.h"
 
 namespace tavro {
@@ -82,7 +83,7 @@ bool saveImage(const Image& image, const std::string& path, bool asJpg, bool unp
         return image.save(path, !asJpg);
 
     Image copy = image;
-    copy.convertTo(Alpha::Straight);
+    KSGraphics::unblendAlpha(copy);
     return copy.save(path, !asJpg);
 }
 
