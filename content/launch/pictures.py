@@ -22,8 +22,12 @@ def _start_picture():
                  *(put(letter.turned(angle), place) for letter, place, angle in scenery.title()))
 
 
+def app_icon():
+    mascot = portraits.figure(ZIRED, "glad", "wave", shadow=True)
+    return stack(art["icon-tile"], mascot.scaled(1.3).moved(0, 226))
+
+
 def build(pack):
     pack.picture("launch/start.png", _start_picture())
-    mascot = portraits.figure(ZIRED, "glad", "wave", shadow=True)
-    pack.picture("launch/icon.png", stack(art["icon-tile"], mascot.scaled(1.3).moved(0, 226)))
+    pack.picture("launch/icon.png", app_icon())
     pack.picture("button/next.png", art["skip"])
