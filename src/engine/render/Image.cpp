@@ -39,6 +39,19 @@ SDL_RWops streamInto(Bytes& bytes)
     return stream;
 }
 
+/// Null for a file that breaks off, which the decoders would complete with whatever they find.
+Surface decode(std::string_view file)
+{
+    const bool isJpeg = file.starts_with("\xFF\xD8") && file.ends_with("\xFF\xD9");
+    const bool isPng = file.starts_with("\x89PNG") && file.rfind("IEND\xAE\x42\x60\x82") != std::string_view::npos;
+    if (!isJpeg && !isPng)
+        return nullptr;
+
+    prepareCodecs();
+    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    return Surface(IMG_LoadTyped_RW(stream, SDL_TRUE, isJpeg ? "JPG" : "PNG"));
+}
+
 bool isUsed(Color4 pixel)
 {
     return pixel != Color4::Transparent;
@@ -67,14 +80,7 @@ std::optional<Image> Image::load(const std::string& file, Alpha alpha)
     if (!data)
         return std::nullopt;
 
-    prepareCodecs();
-    SDL_RWops* stream = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
-    // The JPEG decoder makes up whatever a file that breaks off lacks.
-    const bool isWholeJpeg = stream && IMG_isJPG(stream) && asText(*data).ends_with("\xFF\xD9");
-    auto image = toImage(Surface(isWholeJpeg ? IMG_LoadJPG_RW(stream) : IMG_LoadPNG_RW(stream)));
-    if (stream)
-        SDL_RWclose(stream);
-
+    auto image = toImage(decode(asText(*data)));
     if (image)
         image->convertTo(alpha);
     else

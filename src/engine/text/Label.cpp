@@ -40,8 +40,11 @@ RefPtr<Label> Label::createWithBitmapFont(std::string text, const std::string& f
 
 void Label::setText(std::string text)
 {
-    m_stale |= text != m_text;
+    if (text == m_text)
+        return;
+
     m_text = std::move(text);
+    invalidate();
 }
 
 bool Label::setTrueTypeFont(const std::string& file)
@@ -62,7 +65,7 @@ bool Label::adoptFont(std::shared_ptr<Font> font, const std::string& file, bool 
     m_font = std::move(font);
     m_fontFile = file;
     m_hasBitmapFont = isBitmap;
-    m_stale = true;
+    invalidate();
     return true;
 }
 
@@ -73,40 +76,40 @@ void Label::setFontSize(float size)
 
     m_fontSize = size;
     m_font.reset();
-    m_stale = true;
+    invalidate();
 }
 
 void Label::setDimensions(Size size)
 {
     m_style.dimensions = size;
-    m_stale = true;
+    invalidate();
 }
 
 void Label::setAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical)
 {
     m_style.horizontal = horizontal;
     m_style.vertical = vertical;
-    m_stale = true;
+    invalidate();
 }
 
 void Label::setTextColor(Color4 color)
 {
     m_style.color = color;
-    m_stale = true;
+    invalidate();
 }
 
 void Label::setOutline(Color4 color, int width)
 {
     m_style.outlineColor = color;
     m_style.outlineWidth = width;
-    m_stale = true;
+    invalidate();
 }
 
 void Label::setShadow(Color4 color, Vec2 offset)
 {
     m_style.shadowColor = color;
     m_style.shadowOffset = offset;
-    m_stale = true;
+    invalidate();
 }
 
 Size Label::getContentSize() const
@@ -119,6 +122,12 @@ Rect Label::getBoundingBox() const
 {
     refresh();
     return Drawable::getBoundingBox();
+}
+
+void Label::onEnter()
+{
+    refresh();
+    Drawable::onEnter();
 }
 
 void Label::visit(Renderer& renderer, const Transform& parent)
@@ -141,6 +150,13 @@ void Label::describe(NodeDescription& description) const
 {
     Drawable::describe(description);
     description.text = m_text;
+}
+
+void Label::invalidate()
+{
+    m_stale = true;
+    if (isRunning())
+        refresh();
 }
 
 void Label::refresh() const

@@ -41,13 +41,15 @@ public:
 
     Size getContentSize() const override;
     Rect getBoundingBox() const override;
+    void onEnter() override;
     void visit(Renderer& renderer, const Transform& parent) override;
     void draw(Renderer& renderer, const Transform& world) override;
     void describe(NodeDescription& description) const override;
 
 private:
-    /// Sets the text anew, if anything has changed. A layout changes a dozen things in a row, so that waits until the
-    /// size or the picture is needed.
+    /// A layout changes a dozen things in a row, so outside the scene the text is set only when its size or picture is
+    /// needed. Inside, that happens at once, because the size decides where the label's space lies.
+    void invalidate();
     void refresh() const;
     bool adoptFont(std::shared_ptr<Font> font, const std::string& file, bool isBitmap);
 

@@ -17,12 +17,25 @@ constexpr char32_t FirstIdeograph = 0x2E80;
 
 using Line = std::u32string;
 
+/// Bytes that are not UTF-8 are skipped.
 Line decode(std::string_view text)
 {
-    const std::string terminated(text);
-    char* converted = SDL_iconv_string("UTF-32LE", "UTF-8", terminated.c_str(), terminated.size() + 1);
-    Line characters = converted ? reinterpret_cast<const char32_t*>(converted) : U"";
-    SDL_free(converted);
+    Line characters(text.size(), U'\0');
+    const char* input = text.data();
+    std::size_t unread = text.size();
+    auto* output = reinterpret_cast<char*>(characters.data());
+    std::size_t room = characters.size() * sizeof(char32_t);
+
+    const SDL_iconv_t converter = SDL_iconv_open("UTF-32LE", "UTF-8");
+    while (unread > 0) {
+        SDL_iconv(converter, &input, &unread, &output, &room);
+        if (unread > 0) {
+            ++input;
+            --unread;
+        }
+    }
+    SDL_iconv_close(converter);
+    characters.resize(characters.size() - room / sizeof(char32_t));
     return characters;
 }
 
