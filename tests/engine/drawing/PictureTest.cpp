@@ -1,0 +1,77 @@
+#include "DrawingTest.h"
+#include "engine/files/Files.h"
+#include "engine/render/TextureCache.h"
+
+#include <algorithm>
+
+namespace tavro {
+namespace {
+
+using PictureTest = DrawingTest;
+
+TEST_F(PictureTest, SavesByEndingAndLoadsPremultipliedUnlessAskedNotTo)
+{
+    const std::string glass = writePicture("glass.png", Image(3, 2, {200, 100, 50, 128}, Alpha::Straight));
+    EXPECT_EQ(Image::load(glass)->at(2, 1), (Color4{100, 50, 25, 128}));
+    EXPECT_EQ(Image::load(glass, Alpha::Straight)->at(2, 1), (Color4{200, 100, 50, 128}));
+
+    const std::string photo = writePicture("photo.jpg", paintQuarters());
+    EXPECT_TRUE(Files::instance().readText(photo)->starts_with("\xFF\xD8"));
+    EXPECT_TRUE(isNear(Image::load(photo)->at(2, 2), Red, 12));
+
+    EXPECT_FALSE(paintQuarters().save(saves.path() + "no/such/folder.png"));
+    EXPECT_FALSE(Image().save(saves.path() + "empty.png"));
+}
+
+TEST_F(PictureTest, ABrokenPictureGivesNullAndOneLine)
+{
+    for (const std::string& whole : {quarters, writePicture("photo.jpg", paintQuarters())}) {
+        const std::string bytes = *Files::instance().readText(whole);
+        for (const std::size_t length : {std::size_t{0}, std::size_t{12}, bytes.size() / 2, bytes.size() - 30}) {
+            const std::string file = writeFile("broken_" + whole, bytes.substr(0, length));
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(Sprite::create(file)) << file << " of " << length;
+            EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1) << "a decoder spoke too";
+            EXPECT_TRUE(complainedOnceOf(file));
+        }
+    }
+}
+
+TEST_F(PictureTest, APurgeKeepsWhatIsShownAndAMissingFileMayAppearLater)
+{
+    auto& cache = TextureCache::instance();
+    EXPECT_FALSE(cache.load("late.png"));
+    const auto shown = Sprite::create(writePicture("late.png", Image(4, 4)));
+    ASSERT_TRUE(shown);
+
+    const std::size_t bytes = Texture::getTotalBytes();
+    cache.load(quarters);
+    cache.add("key", Image(8, 8));
+    EXPECT_EQ(Texture::getTotalBytes(), bytes + (400 + 64) * sizeof(Color4));
+    cache.removeUnused();
+    EXPECT_EQ(Texture::getTotalBytes(), bytes);
+    EXPECT_EQ(cache.find(resources.path() + "late.png"), shown->getTexture());
+}
+
+TEST_F(PictureTest, EachBackgroundLoadCallsBackOnce)
+{
+    std::string heard;
+    const auto load = [&](const std::string& file) {
+        TextureCache::instance().loadInBackground(file, [&](const auto& texture) { heard += texture ? "+" : "-"; });
+    };
+    load("missing.png");
+    load(quarters);
+    load(quarters);
+    EXPECT_EQ(heard, "-");
+    runFrame();
+    EXPECT_EQ(heard, "-++");
+
+    load(quarters);
+    load(writeFile("broken.png", "no picture"));
+    EXPECT_EQ(heard, "-+++");
+    runFor(0.1);
+    EXPECT_EQ(heard, "-+++-");
+}
+
+}  // namespace
+}  // namespace tavro
