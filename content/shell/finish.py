@@ -26,7 +26,7 @@ def build(pack):
         "beams": art["beams"],
         "podium": art["podium"],
         "board": board(500, 420),
-        "ribbon": art["ribbon"].scaled(0.92),
+        "ribbon": art["ribbon"].recolor(coral="sun").scaled(0.92),
         "slot": art["heart-slot"].scaled(1.45).centered(),
         "break": art["heart-broken"].scaled(1.45).centered(),
         "heart": art["heart"].scaled(1.5).centered(),
