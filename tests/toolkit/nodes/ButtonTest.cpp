@@ -1,4 +1,4 @@
-#include "NodesTest.h"
+#include "support/NodesTest.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioDevice.h"

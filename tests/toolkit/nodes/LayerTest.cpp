@@ -1,4 +1,4 @@
-#include "NodesTest.h"
+#include "support/NodesTest.h"
 
 #include "engine/drawables/ColorLayer.h"
 #include "toolkit/nodes/KSLayerTile.h"

@@ -1,4 +1,4 @@
-#include "NodesTest.h"
+#include "support/NodesTest.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/drawables/ColorLayer.h"

@@ -1,4 +1,4 @@
-#include "NodesTest.h"
+#include "support/NodesTest.h"
 
 #include "engine/render/TextureCache.h"
 #include "toolkit/nodes/KSSpriteAni.h"

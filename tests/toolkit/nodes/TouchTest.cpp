@@ -1,4 +1,4 @@
-#include "NodesTest.h"
+#include "support/NodesTest.h"
 
 #include "engine/input/EventDispatcher.h"
 #include "toolkit/bridge/PlatformEvents.h"

@@ -1,4 +1,4 @@
-#include "../nodes/NodesTest.h"
+#include "support/NodesTest.h"
 
 #include "toolkit/scroll/KSHScrollLayer.h"
 #include "toolkit/scroll/KSVScrollLayer.h"

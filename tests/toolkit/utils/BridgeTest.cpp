@@ -1,8 +1,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
+#include "support/PlatformTest.h"
 #include "support/Tone.h"
-#include "toolkit/utils/PlatformTest.h"
 
 #include <thread>
 

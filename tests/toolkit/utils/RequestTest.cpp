@@ -1,5 +1,5 @@
 #include "engine/files/Settings.h"
-#include "toolkit/utils/PlatformTest.h"
+#include "support/PlatformTest.h"
 
 namespace tavro {
 namespace {

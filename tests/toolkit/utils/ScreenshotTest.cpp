@@ -2,7 +2,7 @@
 #include "engine/files/Files.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParallaxNode.h"
-#include "toolkit/utils/PlatformTest.h"
+#include "support/PlatformTest.h"
 
 namespace tavro {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/drawables/ParticleSystem.h"
 #include "engine/files/Files.h"
-#include "toolkit/utils/PlatformTest.h"
+#include "support/PlatformTest.h"
 
 namespace tavro {
 namespace {

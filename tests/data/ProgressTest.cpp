@@ -1,0 +1,189 @@
+#include "data/Umeng.h"
+#include "data/progress/BigRoomLevelUpData.h"
+#include "data/progress/DataManager.h"
+#include "data/progress/RoleDressData.h"
+#include "data/progress/RoleLevelData.h"
+#include "data/progress/RolePositionData.h"
+#include "engine/core/Random.h"
+#include "engine/files/Files.h"
+#include "engine/files/Settings.h"
+#include "support/PlatformTest.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace tavro {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class ProgressTest : public PlatformTest {
+protected:
+    /// Forgets what has not reached the disk. Records that are made afterwards see what the next run would.
+    void reopenSettings() { Settings::instance().open(settingsFile); }
+
+    static void winAndOpen(int house, int game)
+    {
+        DataManager::gameFinsih(house, game, 3);
+        DataManager::openOneHouseGift(house);
+    }
+
+    const std::string settingsFile = saves.path() + SettingsFileName;
+};
+
+class AnySeed : public ProgressTest, public testing::WithParamInterface<std::uint32_t> {};
+INSTANTIATE_TEST_SUITE_P(, AnySeed, testing::Values(1, 2, 3));
+
+TEST_P(AnySeed, EighteenPlaysInAnyOrderFurnishAHouse)
+{
+    Random random(GetParam());
+    for (int house = 1; house <= 5; ++house) {
+        std::vector<int> games;
+        for (int play = 0; play < 18; ++play)
+            games.insert(games.begin() + random.below(play + 1), play % 6 + 1);
+        for (const int game : games) {
+            EXPECT_FALSE(DataManager::hasAllPropAndPaper(house));
+            winAndOpen(house, game);
+        }
+    }
+    winAndOpen(1, 1);
+
+    reopenSettings();
+    for (int house = 1; house <= 5; ++house) {
+        EXPECT_EQ(PaperData().getOneHouseTotal(house), 2);
+        EXPECT_EQ(PropData().getOneHouseTotal(house), 16);
+    }
+    const auto events = takeRequests();
+    EXPECT_THAT(events, Contains("43 defaultDecoAll").Times(1));
+    EXPECT_THAT(events, Contains("43 decoAll").Times(1));
+}
+
+TEST_F(ProgressTest, AGameBringsAWallpaperAPropItsBadgeAndThenOnlyStars)
+{
+    GiftData& gifts = *DataManager::getGiftData();
+    std::vector<int> types;
+    for (int play = 1; play <= 5; ++play) {
+        DataManager::gameFinsih(2, 4, 2);
+        types.push_back(gifts.getGiftType(2));
+        EXPECT_EQ(gifts.getGiftIndex(2) == DScrollUtil::getBadgeNumber(4), play == 3);
+        EXPECT_EQ(gifts.getGiftLevel(2), 2);
+        DataManager::openOneHouseGift(2);
+    }
+    EXPECT_THAT(types, ElementsAre(1, 2, 2, 0, 0));
+    EXPECT_EQ(Settings::instance().getInt("House002_Game004_PlayTimes"), 4);
+}
+
+TEST_F(ProgressTest, NeitherALostGameNorOneBesideAWaitingGiftCounts)
+{
+    DataManager::gameFinsih(1, 1, 0);
+    EXPECT_EQ(DataManager::getGameData()->getHouseTotalPlayTimes(1), 0);
+    DataManager::gameFinsih(1, 1, 1);
+    DataManager::gameFinsih(1, 2, 3);
+    EXPECT_EQ(DataManager::getGameData()->getHouseTotalPlayTimes(1), 1);
+    EXPECT_EQ(DataManager::getGiftData()->getGiftGame(1), 1);
+}
+
+TEST_F(ProgressTest, OpeningAGiftReachesTheDiskWholeOrNotAtAll)
+{
+    DataManager::gameFinsih(1, 1, 3);
+    // Nothing can be written while the folder is away.
+    const std::string folder = std::filesystem::path(saves.path()).parent_path();
+    std::filesystem::rename(folder, folder + ".away");
+    Files::writeAtomically(folder, "not a folder");
+    DataManager::openOneHouseGift(1);
+    std::filesystem::remove(folder);
+    std::filesystem::rename(folder + ".away", folder);
+
+    reopenSettings();
+    EXPECT_EQ(GiftData().getGiftLevel(1), 3);
+    EXPECT_EQ(PaperData().getOneHouseTotal(1), 0);
+}
+
+TEST_F(ProgressTest, TheRoomAndThePetAreSavedUnderTheirKeys)
+{
+    PropData& props = *DataManager::getPropData();
+    PaperData& papers = *DataManager::getPaperData();
+    EXPECT_FALSE(props.showOneInHouse(3, 12, {}, 0)) << "it is not owned";
+    props.wirteNew(3, 12);
+    props.addNew(3, 12);
+    props.showOneInHouse(3, 12, {10, 20}, 7);
+    props.saveOneScale(3, 12, 1.5f, false);
+    props.saveOneRotation(3, 12, 30, true);
+    for (const int paper : {1, 2}) {
+        papers.wirteNew(3, paper);
+        papers.addNew(3, paper);
+        EXPECT_EQ(papers.changePaper(3, paper), paper - 1);
+    }
+    RoleDressData::getInstance()->setOneHouseFace(3, 4);
+    RolePositionData::getInstance()->setOneHousePosition(3, {300, 40});
+
+    reopenSettings();
+    const std::pair<const char*, float> saved[] = {
+        {"House003_Prop012_Location", 2},  {"House003_Prop012_PosX", 10},     {"House003_Prop012_PosY", 20},
+        {"House003_Prop012_Zoder", 7},     {"House003_Prop012_Scale", 1.5f},  {"House003_Prop012_Rotation", 30},
+        {"House003_Paper001_Location", 1}, {"House003_Paper002_Location", 2}, {"Role003_Dress_FacePaint", 4},
+        {"Role003_Dress_PosX", 300},       {"Role003_Dress_PosY", 40},
+    };
+    for (const auto& [key, value] : saved)
+        EXPECT_EQ(Settings::instance().getFloat(key), value) << key;
+}
+
+TEST_F(ProgressTest, DamagedValuesCostNoOtherProgress)
+{
+    Files::writeAtomically(settingsFile, R"({
+        "House001_GiftIndex": 99, "House001_GiftType": 2, "House001_GiftLevel": 2, "House001_GiftGame": 77,
+        "House001_Prop001_Location": 2, "House001_Prop001_PosX": 55, "House001_Prop001_Scale": "big",
+        "House001_Game001_PlayTimes": -8, "Role001_LvNumber": -5, "Role002_LvNumber": 10,
+        "Role001_ForHouseNumber": 1e30, "Role001_Dress_Hat": 4000, "Role001_Dress_Coat": 2,
+        "Role001_Dress_PosUseful": true, "Role001_Dress_PosX": "nan", "Role001_Dress_PosY": 3})");
+    reopenSettings();
+
+    EXPECT_EQ(DataManager::getGiftData()->getGiftLevel(1), 2);
+    DataManager::openOneHouseGift(1);
+    const PropStruct prop(1, 1);
+    EXPECT_TRUE(prop.isShown());
+    EXPECT_EQ(prop.getX(), 55);
+    EXPECT_EQ(prop.getS(), 1);
+    EXPECT_EQ(GameData().getGamePlayTimes(1, 1), 0);
+    EXPECT_EQ(RoleLevelData().getOneHouseLv(1).level, 1);
+    EXPECT_EQ(RoleLevelData().getOneHouseLv(2).level, 3);
+    EXPECT_LE(BigRoomLevelUpData().getOneHouseNumber(1), 100);
+    EXPECT_EQ(RoleDressStruct(1).getHat(), 0);
+    EXPECT_EQ(RoleDressStruct(1).getCoat(), 2);
+    EXPECT_FALSE(RolePositionData().getOneHouseUseful(1));
+}
+
+TEST_F(ProgressTest, LevelsRiseAtTheirThresholds)
+{
+    RoleLevelData pets;
+    for (const auto& [hearts, level] : {std::pair{3, 1}, {4, 2}, {9, 2}, {10, 3}, {89, 8}, {90, 9}, {500, 9}}) {
+        pets.addOneHouseNumber(1, hearts - pets.getOneHouseNumber(1));
+        EXPECT_EQ(pets.getOneHouseLv(1).level, level) << hearts;
+        EXPECT_EQ(pets.getOneHouseLv(1).isTop, level == 9);
+    }
+    for (const auto& [points, level] : {std::pair{3, 0}, {4, 1}, {11, 1}, {12, 2}, {24, 3}, {100, 3}})
+        EXPECT_EQ(BigRoomLevelUpData::calculateLevel(points).level, level) << points;
+}
+
+TEST_F(ProgressTest, AFinishedGameIsReportedAndEachMilestoneOnce)
+{
+    Umeng& analytics = *Umeng::getInstance();
+    analytics.gameIn(6);
+    runFor(4);
+    analytics.gameFinish(6, 3);
+    const std::string name = GameUtil::getGameName(6);
+    EXPECT_THAT(takeRequests(),
+                ElementsAre("43 gameIn," + name, "43 gameFinish," + name, "43 gameWin," + name,
+                            "43 pertime_P006,(30 , 60]", "43 p006_heart,heart3", "43 gameTime,day0_time1"));
+
+    analytics.addFinishTimesForFreeModel(19);
+    EXPECT_THAT(takeRequests(), ElementsAre("43 game_10", "43 game_20"));
+    reopenSettings();
+    Umeng().addFinishTimesForFreeModel(10);
+    EXPECT_THAT(takeRequests(), ElementsAre("43 game_30"));
+}
+
+}  // namespace
+}  // namespace tavro
