@@ -17,13 +17,13 @@ namespace tavro {
 
 namespace {
 
-void takeDown(const RefPtr<Scene>& scene)
+void takeDown(const RefPtr<Node>& root)
 {
-    if (!scene)
+    if (!root)
         return;
-    scene->autorelease();
-    scene->onExit();
-    scene->cleanup();
+    root->autorelease();
+    root->onExit();
+    root->cleanup();
 }
 
 }  // namespace
@@ -37,6 +37,15 @@ void Director::replaceScene(RefPtr<Scene> scene, float fadeSeconds, Color3 fadeC
 {
     if (scene && scene != m_scene)
         m_nextChange = SceneChange{std::move(scene), fadeSeconds, fadeColor};
+}
+
+void Director::setOverlay(RefPtr<Node> overlay)
+{
+    takeDown(std::exchange(m_overlay, std::move(overlay)));
+    if (!m_overlay)
+        return;
+    m_overlay->onEnter();
+    m_overlay->onEnterTransitionFinished();
 }
 
 void Director::runFrame(bool drawToScreen)
@@ -68,6 +77,8 @@ void Director::drawFrame(bool drawToScreen)
         scene->visit(renderer, {});
     if (m_fade)
         m_fade->cover->visit(renderer, {});
+    if (m_overlay)
+        m_overlay->visit(renderer, {});
     renderer.endFrame();
 }
 
@@ -90,6 +101,7 @@ void Director::shutDown()
     if (const auto fade = std::exchange(m_fade, {}))
         takeDown(fade->outgoing);
     takeDown(std::exchange(m_scene, nullptr));
+    setOverlay(nullptr);
     Ref::drainAutoreleased();
 
     // Stopped actions, cancelled calls and orphaned listeners still hold what their callbacks captured.

@@ -19,6 +19,8 @@ public:
     Scene* getRunningScene() const { return m_scene; }
     /// True from replaceScene until the new scene's transition has finished.
     bool isChangingScene() const { return m_nextChange || m_fade; }
+    /// The host's own node, which runs beside every scene and is drawn over it and its fades.
+    void setOverlay(RefPtr<Node> overlay);
 
     /// Runs a frame for the time that the clock has moved: actions, updates, timers, posted functions, the scene
     /// change, drawing and the release of what the frame kept alive. The caller dispatches input before and shows the
@@ -63,6 +65,7 @@ private:
     void finishFade();
 
     RefPtr<Scene> m_scene;
+    RefPtr<Node> m_overlay;
     std::optional<SceneChange> m_nextChange;
     std::optional<Fade> m_fade;
     std::optional<double> m_lastFrameTime;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/files/Files.h"
+#include "toolkit/bridge/Packing.h"
 #include "toolkit/utils/KSUtils.h"
 
 namespace tavro {
@@ -13,12 +14,10 @@ void PlatformSide::answer(int result, PlatformAction action, std::string data)
 
 std::string PlatformSide::listFolder(const std::string& data)
 {
-    const std::size_t bar = data.rfind('|');
-    const std::string suffix = bar == std::string::npos ? "" : data.substr(bar + 1);
-
+    const auto fields = packing::split('|', data, 2);
     std::string names;
-    for (const std::string& name : Files::list(Files::instance().fullPath(data.substr(0, bar)))) {
-        if (name.ends_with(suffix))
+    for (const std::string& name : Files::list(Files::instance().fullPath(fields[0]))) {
+        if (name.ends_with(fields[1]))
             names += name + '|';
     }
     return names;

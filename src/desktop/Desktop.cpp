@@ -1,0 +1,176 @@
+#include "desktop/Desktop.h"
+
+#include "desktop/Folders.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Speakers.h"
+#include "engine/core/Clock.h"
+#include "engine/files/Files.h"
+#include "engine/files/Settings.h"
+#include "engine/render/Surface.h"
+#include "engine/scene/Director.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+
+namespace tavro {
+
+namespace {
+
+constexpr const char* Title = "Tavro Game";
+constexpr const char* IconFile = "launch/icon.png";
+constexpr Size DefaultSize{1363, 768};
+/// The screens are drawn for nothing narrower, so a narrower window gets bars.
+constexpr float NarrowestShape = 4.0f / 3;
+/// A frame that took this much of its interval was held by the display, whose beat a sleep would only disturb.
+constexpr double PacedByDisplay = 0.9;
+
+void shrinkToDisplay(SDL_Window* window)
+{
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &room) != 0)
+        return;
+
+    const float scale = std::min(room.w / DefaultSize.width, room.h / DefaultSize.height);
+    if (scale >= 1)
+        return;
+    SDL_SetWindowSize(window, static_cast<int>(DefaultSize.width * scale),
+                      static_cast<int>(DefaultSize.height * scale));
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void toggleFullscreen(SDL_Window* window)
+{
+    const bool isFull = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace
+
+Desktop::Desktop(const Options& options)
+{
+    openFolders(options.dataFolder.empty() ? folders::defaultSaves() : options.dataFolder);
+    openWindow(options);
+    Settings::instance().open(Files::instance().getWritablePath() + SettingsFileName);
+    Audio::instance().setDevice(Speakers::open());
+    PlatformSide::use(&m_platform);
+}
+
+Desktop::~Desktop()
+{
+    Director::instance().shutDown();
+    PlatformSide::use(nullptr);
+    Audio::instance().setDevice(nullptr);
+}
+
+void Desktop::openFolders(const std::string& dataFolder)
+{
+    const std::string resources = folders::findResources();
+    if (resources.empty())
+        throw std::runtime_error("The game's resources are missing; scripts/play builds them");
+    Files::instance().setResourceFolder(resources);
+
+    if (!folders::create(dataFolder) || !Files::instance().setWritablePath(dataFolder))
+        throw std::runtime_error("The folder for the saves cannot be created: " + dataFolder);
+    if (m_lock.emplace(dataFolder).isHeldByAnother())
+        throw std::runtime_error("The game is already running with the saves in " + dataFolder);
+}
+
+void Desktop::openWindow(const Options& options)
+{
+    SDL_SetHint(SDL_HINT_APP_NAME, Title);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+
+    const Size size = options.size.value_or(DefaultSize);
+    std::string failure;
+    m_window =
+        Window::open({Title, static_cast<int>(size.width), static_cast<int>(size.height), options.fullscreen}, failure);
+    if (!m_window)
+        throw std::runtime_error(failure);
+
+    SDL_StopTextInput();
+    if (!options.size && !options.fullscreen)
+        shrinkToDisplay(m_window->getHandle());
+    if (const auto icon = Image::load(IconFile, Alpha::Straight))
+        SDL_SetWindowIcon(m_window->getHandle(), borrowAsSurface(*icon).get());
+}
+
+void Desktop::launch()
+{
+    const Size surface = m_window->getPixelSize();
+    View::instance().setFrameSize({surface.width, std::min(surface.height, surface.width / NarrowestShape)});
+    Director::instance().setOverlay(m_overlay);
+    if (!m_game || !m_game->launch())
+        throw std::runtime_error("The game could not start");
+    m_platform.showStartPicture();
+    followWindow();
+}
+
+void Desktop::run(std::unique_ptr<Application> game)
+{
+    m_game = std::move(game);
+    launch();
+
+    Director& director = Director::instance();
+    while (!director.hasEnded()) {
+        SDL_Event event;
+        if (m_game->isInBackground()) {
+            if (SDL_WaitEvent(&event))
+                handle(event);
+            continue;
+        }
+
+        while (SDL_PollEvent(&event))
+            handle(event);
+        director.runFrame();
+        if (director.isAnimating())
+            m_window->present();
+        waitForNextFrame();
+    }
+}
+
+void Desktop::handle(const SDL_Event& event)
+{
+    if (event.type == SDL_QUIT)
+        Director::instance().end();
+    else if (event.type == SDL_WINDOWEVENT)
+        followWindow();
+    else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+        toggleFullscreen(m_window->getHandle());
+    else if (!m_game->isInBackground())
+        m_input.handle(event);
+}
+
+void Desktop::followWindow()
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_window->getHandle(), &width, &height);
+    m_input.setWindowSize({width, height});
+    View::instance().fitInto(m_window->getPixelSize());
+
+    const bool isAway = SDL_GetWindowFlags(m_window->getHandle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+    m_overlay->setPaused(isAway);
+    if (isAway)
+        m_game->enterBackground();
+    else
+        m_game->enterForeground();
+}
+
+/// For displays that are faster than the game, and drivers that do not wait for the display at all.
+void Desktop::waitForNextFrame()
+{
+    const double interval = Director::instance().getFrameInterval();
+    const double spent = Clock::instance().now() - m_frameStart;
+    if (spent >= PacedByDisplay * interval) {
+        m_frameStart += spent;
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(interval - spent));
+    m_frameStart += interval;
+}
+
+}  // namespace tavro

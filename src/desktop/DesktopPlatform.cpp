@@ -1,0 +1,240 @@
+#include "desktop/DesktopPlatform.h"
+
+#include "desktop/Folders.h"
+#include "desktop/Texts.h"
+#include "desktop/movie/MoviePlayer.h"
+#include "engine/drawables/Sprite.h"
+#include "engine/files/Files.h"
+#include "engine/scene/View.h"
+#include "toolkit/bridge/Packing.h"
+#include "toolkit/utils/KSUtils.h"
+
+#include <ctime>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+namespace tavro {
+
+namespace {
+
+using packing::split;
+
+constexpr const char* StartPictureFile = "launch/start.png";
+constexpr int Yes = 1;
+constexpr int Unavailable = -1;
+
+/// From "title|message", or the message alone.
+MessageBox::Content readMessage(const std::string& data)
+{
+    if (data.find('|') == std::string::npos)
+        return {.message = data};
+    const auto fields = split('|', data, 2);
+    return {.title = fields[0], .message = fields[1]};
+}
+
+MessageBox::Content readChoice(const std::string& data)
+{
+    auto fields = split('|', data, 5);
+    MessageBox::Content content{.title = fields[0], .message = fields[1], .captions{fields.begin() + 2, fields.end()}};
+    std::erase(content.captions, "");
+    return content;
+}
+
+/// From "x,y,width,height" in pixels from the picture's bottom left corner.
+Rect readWorldRect(const std::string& text)
+{
+    std::vector<int> numbers;
+    KSUtils::parseIntString(text, numbers);
+    numbers.resize(4);
+
+    const View& view = View::instance();
+    return {view.getVisibleRect().origin() + Vec2(numbers[0], numbers[1]) / view.getScale(),
+            Size(numbers[2], numbers[3]) / view.getScale()};
+}
+
+/// The first that can be written to, or empty.
+std::string pickFolder(std::initializer_list<std::string> candidates)
+{
+    for (const std::string& folder : candidates) {
+        if (folders::create(folder) && access(folder.c_str(), W_OK) == 0)
+            return folder;
+    }
+    return {};
+}
+
+std::string systemName()
+{
+    utsname system{};
+    uname(&system);
+    return std::string(system.sysname) + ' ' + system.release;
+}
+
+std::string secondsSinceBoot()
+{
+    timespec time{};
+    clock_gettime(CLOCK_BOOTTIME, &time);
+    return std::to_string(time.tv_sec);
+}
+
+}  // namespace
+
+void DesktopPlatform::showStartPicture()
+{
+    const auto cover = makeRef<Cover>(Color4::White);
+    cover->addFitted(Sprite::create(StartPictureFile));
+    m_overlay.show(cover, Overlay::Depth::Picture);
+    m_startPicture = cover;
+}
+
+void DesktopPlatform::send(PlatformAction action, const std::string& data)
+{
+    switch (action) {
+    case PlatformAction::SplashFinished:
+        if (m_startPicture)
+            m_startPicture->close();
+        break;
+    case PlatformAction::Exit:
+        showExitPrompt();
+        break;
+    case PlatformAction::AddToAlbum:
+        showPicturePath(texts::SavedToAlbum.get(), data);
+        break;
+    case PlatformAction::SharePhoto:
+        showPicturePath(texts::NoSharing.get(), split('|', data, 3)[1]);
+        break;
+    case PlatformAction::SendMail:
+        if (const std::string attachment = split('|', data, 4)[3]; attachment.empty())
+            show({.message = texts::NoMail.get()});
+        else
+            showPicturePath(texts::NoSharing.get(), attachment);
+        break;
+    case PlatformAction::OpenUrl:
+        show({.message = texts::NoBrowser.get()});
+        break;
+    case PlatformAction::PromptForRating:
+        show({.message = texts::NoStore.get()});
+        break;
+    case PlatformAction::ShowMoreGames:
+        show({.message = texts::NoMoreGames.get()});
+        break;
+    case PlatformAction::ShowParentsPage:
+        show({.title = texts::ParentsTitle.get(), .message = texts::NoParentsPage.get()});
+        break;
+    case PlatformAction::ShowAward:
+        show(readMessage(data));
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopPlatform::sendForAnswer(PlatformAction action, int value, const std::string& data)
+{
+    const auto reply = [action, value](int result) { answer(result, action, std::to_string(value)); };
+    switch (action) {
+    case PlatformAction::PlayVideo:
+        playMovie(data);
+        break;
+    case PlatformAction::ShowMessage:
+        // Nobody waits for this one, and an answer would reach the callback of a later request.
+        show(readMessage(data));
+        break;
+    case PlatformAction::AskYesNo: {
+        MessageBox::Content question = readMessage(data);
+        question.isQuestion = true;
+        show(question, reply);
+        break;
+    }
+    case PlatformAction::AskWithButtons:
+        show(readChoice(data), reply);
+        break;
+    case PlatformAction::OpenCamera:
+    case PlatformAction::StartRecording:
+    case PlatformAction::PlayRecording:
+        reply(Unavailable);
+        break;
+    default:
+        break;
+    }
+}
+
+std::string DesktopPlatform::query(PlatformAction action, const std::string& data)
+{
+    switch (action) {
+    case PlatformAction::GetAlbumFolder:
+        return pickFolder({withTrailingSlash(folders::pictures()), Files::instance().getWritablePath() + "album/"});
+    case PlatformAction::GetTemporaryFolder:
+        // Beside the saves, where a picture that could not be shared is still found after the game has ended.
+        return pickFolder({Files::instance().getWritablePath() + "temporary/"});
+    case PlatformAction::ListFolder:
+        return listFolder(data);
+    case PlatformAction::GetFeedbackText:
+        return TAVRO_VERSION "||";
+    case PlatformAction::GetDeviceType:
+    case PlatformAction::GetAnalyticsDeviceType:
+        return "Desktop";
+    case PlatformAction::GetSystemName:
+        return systemName();
+    case PlatformAction::GetUptime:
+        return secondsSinceBoot();
+    case PlatformAction::GetLocalizedText:
+        return data == "age_survey_hint" ? texts::AgeHint.get() : "";
+    case PlatformAction::GetBannerSize:
+        return "{0,0}";
+    case PlatformAction::IsBannerShown:
+    case PlatformAction::IsBannerOnScreen:
+    case PlatformAction::IsNetworkAvailable:
+    case PlatformAction::IsWifiAvailable:
+        return "N";
+    case PlatformAction::BackPressed:
+    case PlatformAction::IsMoreGamesEnabled:
+    case PlatformAction::IsRewardVideoReady:
+    case PlatformAction::IsInterstitialReady:
+    case PlatformAction::IsOfferwallReady:
+        return "0";
+    default:
+        return {};
+    }
+}
+
+void DesktopPlatform::show(const MessageBox::Content& content, MessageBox::Callback onAnswer)
+{
+    m_overlay.show(makeRef<MessageBox>(content, std::move(onAnswer)), Overlay::Depth::Message);
+}
+
+void DesktopPlatform::showExitPrompt()
+{
+    show({.emblem = MessageBox::Emblem::Goodbye,
+          .title = texts::ExitTitle.get(),
+          .message = texts::ExitQuestion.get(),
+          .isQuestion = true},
+         [](int button) {
+             if (button == Yes)
+                 answer(0, PlatformAction::Exit);
+         });
+}
+
+void DesktopPlatform::showPicturePath(const char* message, const std::string& path)
+{
+    if (Files::instance().exists(path))
+        show({.emblem = MessageBox::Emblem::Picture, .message = message, .detail = path});
+    else
+        show({.message = texts::NotSaved.get()});
+}
+
+void DesktopPlatform::playMovie(const std::string& data)
+{
+    const auto fields = split('|', data, 4);
+    const auto reportEnd = [] { answer(0, PlatformAction::PlayVideo); };
+    const auto player = MoviePlayer::create(fields[0], reportEnd);
+    if (!player) {
+        reportEnd();
+        return;
+    }
+
+    if (!fields[1].empty())
+        player->addSkipButton(fields[1], readWorldRect(fields[2]));
+    m_overlay.show(player, Overlay::Depth::Picture);
+}
+
+}  // namespace tavro

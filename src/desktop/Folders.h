@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+/// Where things lie on a desktop.
+namespace tavro::folders {
+
+/// The resource pack that belongs to this program, installed or built; empty when there is none.
+std::string findResources();
+/// Under the user's data folder.
+std::string defaultSaves();
+/// The user's pictures folder, by whatever name their language gives it.
+std::string pictures();
+
+/// Creates what is missing without a log line, and answers whether the folder is there.
+bool create(const std::string& folder);
+
+}  // namespace tavro::folders

@@ -1,0 +1,31 @@
+#pragma once
+
+/// What the platform side says to the grown-up, in Chinese on a Chinese desktop and else in English.
+namespace tavro::texts {
+
+struct Text {
+    const char* english;
+    const char* chinese;
+
+    const char* get() const;
+};
+
+constexpr Text ExitTitle{"Bye-bye?", "要说再见了吗？"};
+constexpr Text ExitQuestion{"Do you want to leave the game?", "你想退出游戏吗？"};
+constexpr Text AgeHint{"Please type your age first.", "请先输入你的年龄。"};
+
+constexpr Text SavedToAlbum{"Your picture is saved!", "照片保存好啦！"};
+constexpr Text NotSaved{"The picture could not be saved.", "照片没能保存。"};
+constexpr Text NoSharing{"This game sends nothing over the internet. Your picture is here:",
+                         "这个游戏不会通过网络发送任何内容。你的照片在这里："};
+constexpr Text NoMail{"This game cannot send mail.", "这个游戏不能发送邮件。"};
+constexpr Text NoBrowser{"This game opens no web pages.", "这个游戏不会打开网页。"};
+constexpr Text NoStore{"Thank you! There is no store here to rate the game in.",
+                       "谢谢你！这里没有可以评分的应用商店。"};
+constexpr Text NoMoreGames{"There are no more games here.", "这里没有更多游戏。"};
+constexpr Text ParentsTitle{"For parents", "致家长"};
+constexpr Text NoParentsPage{"There is no parents' page to open. This game has no ads and no purchases, and it never "
+                             "goes online.",
+                             "这里没有可以打开的家长页面。这个游戏没有广告和付费内容，也从不联网。"};
+
+}  // namespace tavro::texts

@@ -1,0 +1,249 @@
+#include "desktop/DesktopPlatform.h"
+#include "desktop/Input.h"
+#include "engine/files/Files.h"
+#include "play/SceneApplication.h"
+#include "play/support/PlayTest.h"
+#include "toolkit/utils/KSUtils.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+namespace tavro {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The desktop's platform side and input over an empty scene, in a window twice as high as the picture.
+class DesktopSide : public PlayTest {
+protected:
+    static constexpr Size WindowSize{1363, 1536};
+    static constexpr float Bar = 384;
+
+    DesktopSide()
+    {
+        setenv("HOME", home.path().c_str(), true);
+        unsetenv("XDG_CONFIG_HOME");
+        setApplication(std::make_unique<SceneApplication>());
+        launch();
+        Director::instance().setOverlay(overlay);
+        PlatformSide::use(&side);
+        input.setWindowSize(WindowSize);
+
+        const auto listener = makeRef<MultiTouchListener>();
+        const auto note = [this](const char* what) {
+            return [this, what](const std::vector<Touch>& touches) {
+                const Touch& touch = touches.front();
+                heard.push_back(formatText("%s %d %.0f,%.0f", what, touch.id, touch.location.x, touch.location.y));
+            };
+        };
+        listener->onBegan = note("down");
+        listener->onMoved = note("move");
+        listener->onEnded = note("up");
+        listener->onCancelled = note("cancel");
+        EventDispatcher::instance().addListener(listener, getRoot());
+    }
+
+    void inWindow(SDL_Event event)
+    {
+        View::instance().fitInto(WindowSize);
+        input.handle(event);
+        View::instance().fitInto(getScreenSize());
+        runFrame();
+    }
+    static int windowY(Vec2 world) { return static_cast<int>(WindowSize.height - Bar - world.y); }
+    void mouseButton(Uint32 type, Vec2 at, Uint8 button = SDL_BUTTON_LEFT)
+    {
+        inWindow({.button = {.type = type, .button = button, .x = static_cast<int>(at.x), .y = windowY(at)}});
+    }
+    void mouseTo(Vec2 at)
+    {
+        inWindow({.motion = {.type = SDL_MOUSEMOTION, .x = static_cast<int>(at.x), .y = windowY(at)}});
+    }
+    void click(Vec2 at)
+    {
+        mouseButton(SDL_MOUSEBUTTONDOWN, at);
+        mouseButton(SDL_MOUSEBUTTONUP, at);
+        wait(0.5);
+    }
+    void escape() { inWindow({.key = {.type = SDL_KEYUP, .keysym = {.sym = SDLK_ESCAPE}}}); }
+
+    /// The middle of a node of the overlay, once that has come to rest.
+    Vec2 placeOf(const Query& query)
+    {
+        wait(0.5);
+        for (std::vector<const Node*> waiting{overlay}; !waiting.empty();) {
+            const Node* node = waiting.back();
+            waiting.pop_back();
+            if (query.matches(*node))
+                return centerOf(*node);
+            waiting.insert(waiting.end(), node->getChildren().begin(), node->getChildren().end());
+        }
+        throw PlayError("The overlay has no node " + query.getWording() + ":\n" + outlineOf(*overlay));
+    }
+
+    /// One second of red and one of blue, with a tone.
+    std::string writeMovie() const
+    {
+        const std::string path = home.path() + "movie.mp4";
+        const std::string command = "ffmpeg -v error -f lavfi -i 'color=red:342x192:d=1[a];color=blue:342x192:d=1[b];"
+                                    "[a][b]concat' -f lavfi -i sine=d=2 -movflags faststart " +
+                                    path;
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return path;
+    }
+    void playMovie(const std::string& path, const std::string& skipPicture = {})
+    {
+        KSUtils::playVideo(path, noteResult, skipPicture, {1200, 20, 120, 124}, {});
+    }
+
+    TemporaryFolder home;
+    RefPtr<Overlay> overlay = makeRef<Overlay>();
+    DesktopPlatform side{*overlay};
+    Input input{*overlay};
+    std::vector<std::string> heard;
+    std::vector<int> results;
+    KSUtils::ActionCallback noteResult = [this](int result, const auto&) { results.push_back(result); };
+};
+
+TEST_F(DesktopSide, MouseIsOneFingerOrTwoAndBarsAreNotThePicture)
+{
+    click({100, -50});
+    mouseButton(SDL_MOUSEBUTTONDOWN, {100, 200});
+    mouseTo({150, 900});
+    mouseButton(SDL_MOUSEBUTTONUP, {150, 900});
+    mouseTo({1, 1});
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("down 0 100,200", "move 0 150,768", "up 0 150,768"));
+
+    mouseButton(SDL_MOUSEBUTTONDOWN, {300, 200}, SDL_BUTTON_RIGHT);
+    mouseTo({340, 230});
+    mouseButton(SDL_MOUSEBUTTONUP, {340, 230}, SDL_BUTTON_RIGHT);
+    EXPECT_THAT(heard,
+                ElementsAre("down 0 300,200", "down 1 460,200", "move 1 500,230", "up 1 500,230", "up 0 300,200"));
+}
+
+TEST_F(DesktopSide, FingersComeAndGoApart)
+{
+    inWindow({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 70, .x = 0, .y = 0.5f}});
+    inWindow({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 71, .x = 1, .y = 0.25f}});
+    inWindow({.tfinger = {.type = SDL_FINGERUP, .fingerId = 70}});
+    inWindow({.tfinger = {.type = SDL_FINGERMOTION, .fingerId = 71, .x = 1, .y = 0.75f}});
+    EXPECT_THAT(heard, ElementsAre("down 0 0,384", "down 1 1363,768", "up 0 0,384", "move 1 1363,0"));
+}
+
+TEST_F(DesktopSide, ExitPromptTakesAllInputAndEndsTheGameOnlyOnYes)
+{
+    mouseButton(SDL_MOUSEBUTTONDOWN, {100, 200});
+    KSUtils::callaction_void(PlatformAction::Exit);
+    const Vec2 yes = placeOf(withFile("yes"));
+    screenshot("desktop/exit");
+    mouseButton(SDL_MOUSEBUTTONDOWN, yes);
+    mouseTo({50, 50});
+    mouseButton(SDL_MOUSEBUTTONUP, {50, 50});
+    click({50, 50});
+    click(placeOf(withFile("no.png")));
+    EXPECT_THAT(heard, ElementsAre("down 0 100,200", "cancel 0 100,200"));
+
+    KSUtils::callaction_void(PlatformAction::Exit);
+    escape();
+    wait(1);
+    EXPECT_EQ(overlay->getChildCount(), 0);
+    EXPECT_FALSE(Director::instance().hasEnded());
+
+    KSUtils::callaction_void(PlatformAction::Exit);
+    click(placeOf(withFile("yes")));
+    EXPECT_TRUE(Director::instance().hasEnded());
+}
+
+TEST_F(DesktopSide, QuestionsAnswerWithTheButton)
+{
+    KSUtils::callaction_void_callback(PlatformAction::AskYesNo, 0, "Sure?", noteResult);
+    click(placeOf(withFile("yes")));
+    KSUtils::callaction_void_callback(PlatformAction::AskWithButtons, 0, "选择|Which one?|Red|绿色|A very long blue",
+                                      noteResult);
+    const Vec2 third = placeOf(withText("A very long blue"));
+    screenshot("desktop/choice");
+    click(third);
+    KSUtils::callaction_void_callback(PlatformAction::AskWithButtons, 0, "|", noteResult);
+    escape();
+    wait(0.1);
+    EXPECT_THAT(results, ElementsAre(1, 2, -1));
+}
+
+TEST_F(DesktopSide, SavesToThePicturesFolderAndSaysWhere)
+{
+    Files::createFolders(home.path() + ".config");
+    Files::writeAtomically(home.path() + ".config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/My 图片\"\n");
+    KSUtils::captureScreen(&getRoot(), true);
+    KSUtils::saveLastScreenShotToSystemAlbum("Pets", true, false);
+
+    const auto names = Files::list(home.path() + "My 图片");
+    ASSERT_EQ(names.size(), 1u);
+    placeOf(withText(home.path() + "/My 图片/" + names[0]));
+    screenshot("desktop/album");
+    escape();
+
+    const std::string path = KSUtils::saveLastScreenShot(true, false);
+    for (const auto& [action, data] : {std::pair{PlatformAction::SharePhoto, "id|" + path + '|'},
+                                       {PlatformAction::SendMail, "|subject|body|" + path}}) {
+        KSUtils::callaction_void(action, data);
+        placeOf(withText(path));
+        escape();
+    }
+}
+
+TEST_F(DesktopSide, MoviePlaysByTheClockAndAnswersOnceAtItsEnd)
+{
+    playMovie(writeMovie());
+    wait(0.5);
+    EXPECT_TRUE(isNear(colorAt({680, 380}), {255, 0, 0, 255}, 8));
+    escape();
+    click({1260, 80});
+    wait(0.5);
+    EXPECT_TRUE(isNear(colorAt({680, 380}), {0, 0, 255, 255}, 8));
+    EXPECT_THAT(results, IsEmpty());
+
+    wait(2);
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(overlay->getChildCount(), 0);
+}
+
+TEST_F(DesktopSide, MovieQueuesItsSoundAndCanBeSkipped)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
+    // The id that SDL gives the first device which is opened.
+    constexpr SDL_AudioDeviceID Device = 2;
+
+    playMovie(writeMovie(), Files::instance().fullPath("game/common/next.png"));
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(Device), SDL_AUDIO_PLAYING);
+    overlay->setPaused(true);
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(Device), SDL_AUDIO_PAUSED);
+    EXPECT_GT(SDL_GetQueuedAudioSize(Device), 0u);
+
+    click({1260, 80});
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(Device), SDL_AUDIO_STOPPED);
+    wait(3);
+    EXPECT_EQ(results.size(), 1u);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+TEST_F(DesktopSide, AMissingOrBrokenMovieIsAnsweredAllTheSame)
+{
+    const std::string movie = Files::instance().readText(writeMovie()).value();
+    const std::string path = home.path() + "broken.mp4";
+    for (const std::string& content : {std::string(), std::string(5000, 'x'), movie.substr(0, 100),
+                                       movie.substr(0, movie.size() / 2), movie.substr(0, movie.size() - 1000)}) {
+        Files::writeAtomically(path, content);
+        playMovie(path);
+        wait(3);
+    }
+    playMovie("");
+    wait(0.1);
+    EXPECT_EQ(results.size(), 6u);
+    EXPECT_EQ(overlay->getChildCount(), 0);
+}
+
+}  // namespace
+}  // namespace tavro

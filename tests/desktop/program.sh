@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Tests the real program from outside: program.sh refusals|window PATH-OF-TAVRO
+set -euo pipefail
+
+tavro=$2
+home=$(mktemp -d)
+game=
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$home"' EXIT
+cd "$home"
+export HOME=$home XDG_RUNTIME_DIR=$home SDL_AUDIODRIVER=none
+unset XDG_DATA_HOME WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# refuses WORD COMMAND...: it ends by itself with an error and one line, which has the word in it.
+refuses() {
+    local word=$1 said status=0
+    shift
+    said=$(timeout 60 "$@" 2>&1) || status=$?
+    ((status > 0 && status < 124)) || fail "$* ended with status $status"
+    [[ $said == *"$word"* && $said != *$'\n'* ]] || fail "$* said: $said"
+}
+
+# eventually WHAT COMMAND...
+eventually() {
+    local what=$1 end=$((SECONDS + 60))
+    shift
+    until "$@"; do
+        ((SECONDS < end)) || fail "waited in vain for $what"
+        sleep 0.2
+    done
+}
+
+is_idle() {
+    local before
+    before=$(cut -d ' ' -f 14,15 "/proc/$game/stat")
+    sleep 1
+    [[ $before == "$(cut -d ' ' -f 14,15 "/proc/$game/stat")" ]]
+}
+
+is_busy() { ! is_idle; }
+
+# shows X Y PATTERN: the pixel of the display, as rrggbb, matches.
+shows() {
+    [[ $(ffmpeg -v error -f x11grab -draw_mouse 0 -video_size 1x1 -i "$DISPLAY+$1,$2" -frames:v 1 -pix_fmt rgb24 \
+        -f rawvideo - | od -An -tx1 | tr -d ' ') =~ $3 ]]
+}
+
+refusals() {
+    unset DISPLAY
+    refuses --fast "$tavro" --fast
+    refuses --size "$tavro" --size 0x768
+    refuses display "$tavro"
+    refuses saves "$tavro" --data-dir /proc/none
+    mkdir -p lonely/bin && cp "$tavro" lonely/bin/
+    refuses resources lonely/bin/tavro
+}
+
+window() {
+    local black='^000000$' picture='[1-9a-f]' id
+    "$tavro" --size 800x450 &
+    game=$!
+    eventually "the first save" test -f .local/share/tavro/settings.json
+    refuses "already running" "$tavro"
+
+    id=$(xdotool search --sync --name '^Tavro Game$')
+    xdotool windowmove "$id" 0 0 windowsize "$id" 800 800
+    eventually "the picture to move to the middle" shows 400 600 "$picture"
+    eventually "a bar above the picture" shows 400 100 "$black"
+
+    xdotool windowunmap "$id"
+    eventually "the hidden game to rest" is_idle
+    xdotool windowmap "$id"
+    eventually "the game to go on" is_busy
+
+    kill -TERM "$game"
+    wait "$game" || fail "the game ended with status $?"
+    game=
+}
+
+"$1"
