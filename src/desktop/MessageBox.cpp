@@ -31,7 +31,7 @@ constexpr float LowestPanel = 320;
 constexpr float TextGap = 14;
 /// Within the panel, for the halves of the emblem and of the buttons that reach into it.
 constexpr float RoomAbove = 112;
-constexpr float RoomBelow = 118;
+constexpr float RoomBelow = 132;
 constexpr float EmblemDrop = 6;
 constexpr float ButtonHeight = 36;
 constexpr float ButtonSpacing = 236;
