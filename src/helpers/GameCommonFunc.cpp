@@ -7,6 +7,9 @@
 #include "engine/render/TextureCache.h"
 #include "helpers/QMNode.h"
 #include "pet/Role.h"
+#include "toolkit/paint/KSCanvas.h"
+#include "toolkit/paint/KSPen.h"
+#include "toolkit/utils/KSUtils.h"
 
 #include <algorithm>
 
@@ -43,6 +46,27 @@ private:
 };
 
 }  // namespace
+
+RefPtr<KSCanvas> GameCommonFunc::createCanvas(const std::string& penFile, Size size, float penSize, Vec2 drawOffset)
+{
+    auto canvas = KSCanvas::create(size.width, size.height);
+    const auto pen = KSPen::create(penFile);
+    if (!canvas || !pen)
+        return nullptr;
+
+    const auto channel = [] { return static_cast<std::uint8_t>(KSUtils::randomInt(255)); };
+    pen->setPenColor({channel(), channel(), channel()});
+    pen->setPenSize(penSize);
+    canvas->setPen(pen);
+    canvas->setTouchDrawEnabled(false);
+    canvas->setTouchDrawOutside(false);
+    canvas->setTouchDrawOffset(drawOffset, true);
+    canvas->setAnchorIgnored(false);
+    canvas->setAnchor({0.5f, 0.5f});
+    canvas->clear(0, 0, 0, 0);
+    canvas->setVisible(false);
+    return canvas;
+}
 
 Vec2 GameCommonFunc::convertPosToPerInNode(const Node* node, Vec2 worldPoint)
 {
