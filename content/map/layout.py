@@ -12,8 +12,8 @@ art = Sheet("land.svg")
 _FOLDER = "game/P032_main/map"
 _MIDDLE = (0.5, 0.5)
 _SKY_LEFT, _SKY_WIDTH = -220, 1803
-_CLOUDS = [((40, 610), 0.8), ((450, 700), 0.66), ((950, 690), 0.85), ((1290, 590), 0.9)]
-_RIPPLES = [(-130, 450), (40, 470), (1210, 488), (1330, 440), (1490, 410), (-60, 22), (1400, 24)]
+_CLOUDS = [((40, 610), 0.8), ((450, 700), 0.66), ((950, 690), 0.85), ((1330, 600), 0.8)]
+_RIPPLES = [(-130, 440), (-30, 486), (1400, 470), (1500, 410), (-60, 22), (1400, 24)]
 _HOUSE_PAINTS = {1: "mango", 2: "sun", 3: "candy", 4: "grape", 5: "lagoon"}
 _HOUSE_DETAIL = 2  # The zoom magnifies the houses, so they have more pixels than the map shows.
 
@@ -23,7 +23,8 @@ _CAR_WHEELS = {"rearWheel": -76, "frontWheel": 74}
 
 
 def build(pack):
-    world = Panel("scaleLayer", _land(pack), castle.nodes(pack), [_house(pack, house) for house in HOUSES],
+    back_to_front = sorted(HOUSES, key=lambda house: -HOUSES[house][1])
+    world = Panel("scaleLayer", _land(pack), castle.nodes(pack), [_house(pack, house) for house in back_to_front],
                   [_room(house) for house in HOUSES], _foreground(pack), Panel("lizi"), anchor=_MIDDLE, at=CENTER)
     layout = Layout(world, _car(pack), Panel("actionLayer"), interface.castle_window(pack), interface.room_buttons(pack))
     _drive(layout)
@@ -59,7 +60,7 @@ def _sea():
     for number, place in enumerate(_RIPPLES):
         rig.part(f"ripple{number}", scenery["ripple"], at=place)
         motions.bob(idle, f"ripple{number}", (10, 0), phase=number / len(_RIPPLES))
-    rig.part("boat", art["sailboat"], at=(1290, 490))
+    rig.part("boat", art["sailboat"], at=(1262, 502))
     motions.sway(idle, "boat", 5, times=2)
     return rig
 
