@@ -62,6 +62,7 @@ Renderer::Target Renderer::makeTarget(unsigned framebuffer, const Rect& viewport
 void Renderer::beginFrame(const View& view, bool drawToScreen)
 {
     m_counts = {};
+    m_screenDepthCleared = false;
     if (!drawToScreen)
         return;
 
@@ -169,7 +170,7 @@ void Renderer::clear(ColorF color)
     flush();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(color.r, color.g, color.b, color.a);
-    // The screen's depth and stencil are cleared by those who use them: few frames do, and it takes time.
+    // The screen's depth waits for prepareDepth: few frames use it, and clearing takes time.
     glClear(GL_COLOR_BUFFER_BIT | (m_target.framebuffer != 0 ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
     applyClip();
 }
@@ -199,6 +200,16 @@ bool Renderer::coversWhatIsBehind(const Material& material, const Quad& quad) co
     return (material.blend == Blend::Premultiplied || material.blend == Blend::Straight) && !material.program &&
            m_equation == BlendEquation::Add && (!material.texture || material.texture->isOpaque()) &&
            std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.color.a == Opaque; });
+}
+
+void Renderer::prepareDepth()
+{
+    flush();
+    if (m_target.framebuffer != 0 || std::exchange(m_screenDepthCleared, true))
+        return;
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    applyClip();
 }
 
 void Renderer::drawCustom(const std::function<void()>& drawing)

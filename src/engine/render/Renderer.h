@@ -52,6 +52,8 @@ public:
 
     /// Clears the target's colour, depth and stencil.
     void clear(ColorF color);
+    /// Call it before drawing with the depth test. It clears the screen's depth the first time in a frame.
+    void prepareDepth();
     /// A quad that lies outside the target or the clip is skipped.
     void draw(Material material, const Quad& quad, const Transform& world);
     /// Runs direct GL drawing in its place among the draws. It must leave the depth test off, and unit 0 active.
@@ -95,6 +97,7 @@ private:
     std::vector<Quad> m_batch;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
+    bool m_screenDepthCleared = false;
     Counts m_counts;
     Counts m_lastCounts;
 };

@@ -1,3 +1,5 @@
+#include "app/TestGameMenu.h"
+#include "data/GameUtil.h"
 #include "play/support/PlayTest.h"
 
 #include <gmock/gmock.h>
@@ -235,6 +237,19 @@ TEST_F(Shell, AsksTheSurveyUntilItIsAnswered)
     tap("survey");
     wait(1);
     EXPECT_FALSE(shows(named("ok_button") || "girl_button"));
+}
+
+TEST_F(Shell, TheDebugMenuStartsAGameEvenWithoutAPet)
+{
+    waitForGame(MainMap);
+    GameUtil::getInstance()->setGamePersonTag(0);
+    TestGameMenu::show();
+    wait(1);
+    tap("P003");
+    waitForGame(Game);
+    tap("win");
+    tap(named("button_01") && touchable());
+    waitForGame(MainMap);
 }
 
 TEST_F(Shell, SurvivesAMonkey)
