@@ -8,7 +8,7 @@ from pack import AS_DRAWN, ORIGIN, Group, Layout, Rig, Sheet, Skeleton, Sprite, 
 
 art = Sheet("beach.svg")
 FOLDER = "game/loading"
-POSTER = (400, 278)
+POSTER = (352, 320)  # in the proportions of the bath game's poster
 # The paint and the emblem of each mini-game's sign
 SIGNS = (
     ("candy", art["brush"].turned(24)),
@@ -48,9 +48,9 @@ def _car():
 def _sign():
     rig = Rig()
     rig.slot("board", "root", in_place=True)
-    rig.bone("poster", at=(0, 257))
+    rig.bone("poster", at=(0, 278))
     rig.slot("pic", "poster")
-    rig.bone("emblem", at=(196, 410))
+    rig.bone("emblem", at=(214, 436))
     rig.slot("badge", "emblem")
     for number, (paint, emblem) in enumerate(SIGNS, 1):
         rig.skin(f"skin{number:02}", {
@@ -68,8 +68,8 @@ def _poster():
     """What the sign shows until the child has made a poster."""
     width, height = POSTER
     friends = [portraits.head(pet, face).fitted(140, 140).moved(x, y) for pet, face, x, y in (
-        (2, "glad", -68, -40), (4, "wink", 68, -40), (1, "laugh", -124, 64), (5, "happy", 124, 64), (3, "laugh", 0, 56))]
-    beach = art["shore"].moved(-682, -420).scaled(0.4)
+        (2, "glad", -68, -40), (4, "wink", 68, -40), (1, "laugh", -110, 74), (5, "happy", 110, 74), (3, "laugh", 0, 66))]
+    beach = art["shore"].moved(-682, -384).scaled(0.44)
     return stack(beach, *friends).boxed(-width / 2, -height / 2, width, height)
 
 
@@ -88,7 +88,7 @@ def _drive(pack, files):
         Skeleton("sign", pack.rig("game/skeleton/loading/sign", _sign()), skin="skin01", animation="aniBeckon",
                  at=(870, 196)),
         Skeleton("role", pack.rig("game/skeleton/loading/car", _car()), skin="pet01", animation="aniDrive",
-                 at=(450, 56)))
+                 at=(450, 66)))
     run = layout.animation("carRun", 2.4, end=True, at_load=True)
     run.move("role", {0: (-900, 0), 1.9: (0, 0, "sineOut")}).turn("role", {1.5: 0, 1.9: 2, 2.2: -1, 2.4: 0})
     run.event(0.05, "P033:loading1")
