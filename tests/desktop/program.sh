@@ -7,8 +7,8 @@ home=$(mktemp -d)
 game=
 trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$home"' EXIT
 cd "$home"
-export HOME=$home XDG_RUNTIME_DIR=$home SDL_AUDIODRIVER=none
-unset XDG_DATA_HOME WAYLAND_DISPLAY SDL_VIDEODRIVER
+export HOME=$home SDL_AUDIODRIVER=none
+unset XDG_DATA_HOME XDG_RUNTIME_DIR WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 fail() {
     echo "FAILED: $*" >&2

@@ -80,9 +80,9 @@ std::string toTable(const std::vector<Measurement>& measurements)
 {
     std::string table = formatText("The reference frame takes %.2f ms. Rows are ratios to it, limits in brackets.\n\n",
                                    medianReference(measurements));
-    table += formatText("%-44s %7s %7s %7s %6s %8s %6s\n", "", "median", "", "p99", "", "samples", "draws");
+    table += formatText("%-50s %7s %7s %7s %6s %8s %6s\n", "", "median", "", "p99", "", "samples", "draws");
     for (const Measurement& row : measurements) {
-        table += formatText("%-44s %7.2f %-7s %7.2f %-6s %8d %6d%s\n", row.name.c_str(), row.getMedianRatio(),
+        table += formatText("%-50s %7.2f %-7s %7.2f %-6s %8d %6d%s\n", row.name.c_str(), row.getMedianRatio(),
                             limitText(row.limits.median).c_str(), row.getP99Ratio(), limitText(row.limits.p99).c_str(),
                             row.samples, row.drawCalls, row.isWithinLimits() ? "" : "  over");
     }

@@ -56,6 +56,9 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& failur
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // Wayland cannot be reached, and its library would say so on standard error. The user's own choice still wins.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || lacksDisplay()) {
         failure = "There is no display to open a window on";
@@ -64,16 +67,22 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& failur
 
     requestContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen)
+    SDL_Rect area{.w = options.width, .h = options.height};
+    if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* handle = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, flags);
+        // At the display's size from the start, because without a window manager nobody would resize it.
+        SDL_GetDisplayBounds(0, &area);
+    }
+    SDL_Window* handle =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, area.w, area.h, flags);
     auto window = std::make_unique<Window>(handle, handle ? SDL_GL_CreateContext(handle) : nullptr);
     if (!window->m_context) {
         failure = std::string("OpenGL ES 2 is not available: ") + SDL_GetError();
         return nullptr;
     }
 
+    if (options.fullscreen)
+        SDL_SetWindowSize(handle, options.width, options.height);  // For when it leaves full screen.
     keepDriverLoaded();
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
     return window;
