@@ -52,7 +52,7 @@ RefPtr<Node> createPicture(const std::string& file)
 
 RefPtr<Node> createCaptionButton(const std::string& caption)
 {
-    const auto button = createPicture("desktop/button.png");
+    auto button = createPicture("desktop/button.png");
     const auto label = Label::create(caption, CaptionSize);
     label->setOutline(CaptionOutline, CaptionOutlineWidth);
     const float room = button->getContentSize().width - 2 * CaptionPadding;
@@ -84,7 +84,7 @@ RefPtr<Node> createTexts(const MessageBox::Content& content)
         Color4 color;
     };
 
-    const auto texts = Node::create();
+    auto texts = Node::create();
     float height = 0;
     for (const Paragraph& paragraph : {Paragraph{content.detail, DetailSize, DetailInk},
                                        {content.message, MessageSize, Ink},

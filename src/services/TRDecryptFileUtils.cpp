@@ -36,7 +36,7 @@ void TRDecryptFileUtils::decryptData(Bytes& data) const
 {
     if (!asText(data).ends_with(Marker))
         return;
-    data.resize(data.size() - Marker.size());
+    data.erase(data.end() - std::ssize(Marker), data.end());
     scramble(data);
 }
 
