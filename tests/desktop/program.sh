@@ -9,6 +9,9 @@ trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$home"' EXIT
 cd "$home"
 export HOME=$home SDL_AUDIODRIVER=none
 unset XDG_DATA_HOME XDG_RUNTIME_DIR WAYLAND_DISPLAY SDL_VIDEODRIVER
+# D-Bus, which SDL asks for the screen saver, keeps a buffer for good.
+echo leak:libdbus-1.so >leaks.txt
+export LSAN_OPTIONS=suppressions=$home/leaks.txt:print_suppressions=0
 
 fail() {
     echo "FAILED: $*" >&2
