@@ -1,5 +1,7 @@
 #include "helpers/LayoutPlay.h"
 
+#include "engine/actions/Actions.h"
+#include "engine/scene/View.h"
 #include "services/Common.h"
 
 namespace tavro {
@@ -28,6 +30,14 @@ RefPtr<KSLayerJson> createCenteredLayout(const std::string& file, Vec2 middle)
         layout->setPosition(middle);
     }
     return layout;
+}
+
+void driftAcrossWindow(Node* cloud)
+{
+    constexpr float Speed = 15;
+    const float way = View::instance().getWindowSize().width;
+    if (cloud)
+        cloud->runAction(forever(sequence(moveBy(way / Speed, {-way, 0}), place(cloud->getPosition()))));
 }
 
 }  // namespace tavro

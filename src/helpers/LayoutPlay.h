@@ -14,4 +14,7 @@ void followTimeline(KSActionTimeline* timeline, std::function<void()> onEnd = {}
 /// Loads a layout and puts its middle at a point. Null when the file cannot be loaded.
 RefPtr<KSLayerJson> createCenteredLayout(const std::string& file, Vec2 middle);
 
+/// Lets a cloud drift leftwards by the width of the window, over and over. Null is ignored.
+void driftAcrossWindow(Node* cloud);
+
 }  // namespace tavro

@@ -25,10 +25,13 @@ void PressFeedback::lift(Node& button)
     scaleAfresh(button, 1);
 }
 
-void PressFeedback::install(KSBase& button, std::function<void()> onPress, std::function<void(bool)> onLift)
+void PressFeedback::install(KSBase& button, std::function<void()> onPress, std::function<void(bool)> onLift,
+                            std::function<bool()> isAllowed)
 {
     button.noClickMoveEffect();
-    button.setOnTouchAble([onPress = std::move(onPress)](Node* node, KSTouchEvent*) {
+    button.setOnTouchAble([onPress = std::move(onPress), isAllowed = std::move(isAllowed)](Node* node, KSTouchEvent*) {
+        if (isAllowed && !isAllowed())
+            return false;
         press(*node);
         if (onPress)
             onPress();

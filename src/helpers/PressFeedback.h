@@ -11,7 +11,9 @@ void press(Node& button);
 void lift(Node& button);
 
 /// Gives a node all of that. `onPress` may be empty; `onLift` hears every end of a touch, and whether it was a click.
-void install(KSBase& button, std::function<void()> onPress, std::function<void(bool clicked)> onLift);
+/// With `isAllowed`, the button refuses a finger unless that holds.
+void install(KSBase& button, std::function<void()> onPress, std::function<void(bool clicked)> onLift,
+             std::function<bool()> isAllowed = {});
 
 }  // namespace PressFeedback
 

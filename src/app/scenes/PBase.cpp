@@ -30,7 +30,6 @@ constexpr float ButtonFadeSeconds = 0.1f;
 constexpr int NextParticleTag = 1549;
 constexpr int NextRevealTag = 1550;
 constexpr std::uint8_t NearlyOpaque = 200;
-constexpr float CloudSpeed = 15;
 
 const char* getMusicKey(GameNumber game)
 {
@@ -272,9 +271,7 @@ void PBase::cloudRepeatMove(Node* cloud)
 {
     if (!cloud && m_sceneJson)
         cloud = QMGet::node("cloud", m_sceneJson->findSubNode("loopLayer"));
-    if (cloud)
-        cloud->runAction(forever(
-            sequence(moveBy(m_windowSize.width / CloudSpeed, {-m_windowSize.width, 0}), place(cloud->getPosition()))));
+    driftAcrossWindow(cloud);
 }
 
 void PBase::gameFinish(GameNumber game, int stars, float wait)
