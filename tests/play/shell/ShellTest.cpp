@@ -1,5 +1,6 @@
 #include "app/TestGameMenu.h"
 #include "data/GameUtil.h"
+#include "engine/files/Files.h"
 #include "play/support/PlayTest.h"
 
 #include <gmock/gmock.h>
@@ -71,6 +72,27 @@ TEST_F(Shell, OffersToSkipTheMovieFromTheSecondRunOn)
     };
     inEarlierRun([&] { EXPECT_THAT(movieRequest(), Not(HasSubstr("next.png"))); });
     EXPECT_THAT(movieRequest(), HasSubstr("next.png"));
+}
+
+TEST_F(Shell, TheSameSeedGivesTheSameTreeAndPixels)
+{
+    const auto play = [&](const std::string& name, std::uint32_t seed) {
+        inEarlierRun([&] {
+            setSeed(seed);
+            gotoGame(Game);
+            tap("win");
+            waitFor(named("button_01") && touchable());
+            EXPECT_TRUE(takePicture().save(getDataFolder() + name + ".png"));
+            EXPECT_TRUE(Files::writeAtomically(getDataFolder() + name + ".txt", outlineOf(getRoot())));
+            Files::remove(getDataFolder() + SettingsFileName);
+        });
+        const Files& files = Files::instance();
+        return files.readText(getDataFolder() + name + ".png").value() +
+               files.readText(getDataFolder() + name + ".txt").value();
+    };
+    const std::string first = play("first", 5);
+    EXPECT_TRUE(play("again", 5) == first);
+    EXPECT_TRUE(play("other", 6) != first);
 }
 
 TEST_F(Shell, ALateAnswerDoesNotEndTheMovieAgain)
