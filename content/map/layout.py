@@ -92,7 +92,7 @@ def _foreground(pack):
     return Panel("bg_front",
                  [_at_house(pack, "frame", house, art["window-frame"].paint(paint))
                   for house, paint in _HOUSE_PAINTS.items()],
-                 [Sprite("bush", bush, anchor=ORIGIN, at=place) for place in ((232, 160), (1130, 160), (182, 392))])
+                 [Sprite("bush", bush, anchor=ORIGIN, at=place) for place in ((236, 160), (1126, 160), (182, 392))])
 
 
 def _car(pack):
