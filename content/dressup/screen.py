@@ -12,7 +12,7 @@ _MIDDLE = (0.5, 0.5)
 _BROWN = "#7A4529"
 _BACKDROP_LEFT, _PIECE_WIDTH = -220, 451
 _BATHROOM = {"#EBE0FF": "#D9F1FF", "#DCCBFD": "#BEE4FD", "#B79BEA": "#86C4F2", "#F8D5A2": "#D6F7EE",
-             "#ECBE84": "#A5E2D2", "#FFBBD5": "#FFE9A0", "#E880AE": "#E8B84E", "#F7A2C4": "#F8D070"}
+             "#ECBE84": "#A5E2D2", "#8CC8FA": "#FFFFFF", "#5A9FE6": "#A5D2F5", "#6FB2F0": "#D2E8FB"}
 
 _PET = (490, 92)
 _WARDROBE = (1116, 322)
@@ -56,9 +56,10 @@ def _backdrop(pack):
 
 
 def _stage():
+    """The arrows come from the left, since on a 4:3 screen the wardrobe stands close by on the right."""
     size = (400, 600)
     feet = size[0] / 2
-    zones = [Panel(name, Sprite("pos", at=(width + 60, height / 2)), size=(width, height),
+    zones = [Panel(name, Sprite("pos", at=(-60, height / 2), angle=180), size=(width, height),
                    at=(feet - width / 2, middle - height / 2)) for name, (middle, (width, height)) in _ZONES.items()]
     pet = Skeleton("role", "game/skeleton/animal/animal01", skin="pet01", at=(feet, 0))
     return Panel("roleLayer", pet, zones, size=size, anchor=(0.5, 0), at=_PET)
