@@ -1,6 +1,6 @@
 """The pop-match's screen: a pool in a cove, with the clock at its left and the pet at its right."""
 
-from pack import AS_DRAWN, CENTER, ORIGIN, Layout, Panel, Sheet, Skeleton, Sprite, Text, motions
+from pack import AS_DRAWN, CENTER, ORIGIN, Group, Layout, Panel, Sheet, Skeleton, Sprite, Text, motions
 
 from .crabs import CLAM, CLAM_PLACE, CRAB
 
@@ -38,10 +38,10 @@ def _clock(pack):
 def build(pack):
     layout = Layout(
         Sprite("bg", pack.picture(f"{FOLDER}/bg.png", art["cove"]), at=AS_DRAWN),
-        Panel("happy01", size=POINT, at=(1126, 200), scale=0.39),
         _clock(pack),
-        _crab(1),
-        _crab(2),
+        Group("crabs", _crab(1), _crab(2)),
+        # The shells fly over the first three children, and under the fifth.
+        Panel("happy01", size=POINT, at=(1126, 200), scale=0.39),
         Sprite("alarm", pack.picture(f"{FOLDER}/alarm.png", art["alarm-clock"]), at=CENTER, visible=False),
     )
     for number, (stand, away) in CRAB_X.items():
