@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/scenes/NVPBaseExtension.h"
+
+namespace tavro {
+
+class Role;
+
+namespace p002 {
+
+class Step;
+
+/// The bath. The pet is brushed, oiled, foamed, showered, combed, dressed and photographed, and the photo is made into
+/// a poster. The scene runs these steps in order, and holds what they share.
+class P002 final : public NVPBaseExtension {
+public:
+    P002();
+    ~P002() override;
+
+    static RefPtr<Node> createSceneNode(void* data) { return build<P002>(data); }
+    static void asyncLoadSceneResource();
+
+    GameNumber getGameNumber() const override { return GameNumber::Bath; }
+
+    /// The undressed pet in the tub.
+    Role& getBathPet() const { return *m_bathPet; }
+
+    void endCurrentStep() { stepEnd(getCurrentStep()); }
+    void startNextStep();
+    /// Sets the next step up behind a black flash, after `onCovered`, and begins it when the flash is over.
+    void flashToNextStep(std::function<void()> onCovered);
+
+    /// Plays a timeline of the layout beside any others. `shift` displaces its positions.
+    void playTimeline(const std::string& name, std::function<void()> onLastFrame = {}, Vec2 shift = {});
+    /// Takes the finger away.
+    void stopTip();
+    void placeBanner(bool atTop);
+
+    void addStar() { ++m_stars; }
+    void finishGame();
+
+    void onExit() override;
+
+private:
+    bool init() override;
+    bool putPetInTub();
+    void createSteps();
+    Step& getStep(int number) const;
+
+    void startGame() override { startNextStep(); }
+    void onNextBtnClickedCallback() override;
+    void stepInit(int step) override;
+    void stepBegin(int step) override;
+    void stepEnd(int step) override;
+
+    RefPtr<Role> m_bathPet;
+    std::vector<RefPtr<Step>> m_steps;
+    int m_stars = 1;
+};
+
+}  // namespace p002
+
+}  // namespace tavro
