@@ -17,6 +17,11 @@ public:
 
     /// The cached skeleton, or the files loaded now. When that fails it answers null, and the next call tries again.
     KSSkeletonData* addSkeletonData(const std::string& jsonFile, const std::string& atlasFile);
+    /// `name` is both paths without their endings.
+    KSSkeletonData* addSkeletonData(const std::string& name)
+    {
+        return addSkeletonData(name + ".json", name + ".atlas");
+    }
     /// Loads it through the layout preloader. The callback may be empty, and also runs when loading has failed.
     void addSkeletonDataAsync(const std::string& jsonFile, const std::string& atlasFile, void* userData = nullptr,
                               Callback callback = {});
