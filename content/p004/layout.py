@@ -41,7 +41,7 @@ def build(pack):
         _clock(pack),
         Group("crabs", _crab(1), _crab(2)),
         # The shells fly over the first three children, and under the fifth.
-        Panel("happy01", size=POINT, at=(1126, 200), scale=0.39),
+        Panel("happy01", size=POINT, at=(1122, 200), scale=0.34),
         Sprite("alarm", pack.picture(f"{FOLDER}/alarm.png", art["alarm-clock"]), at=CENTER, visible=False),
     )
     for number, (stand, away) in CRAB_X.items():

@@ -6,7 +6,7 @@ from pack import Rig, Sheet, motions
 art = Sheet("creatures.svg")
 SKELETONS = "game/skeleton/p004"
 # By colour number. Each has a shape of its own, for children who cannot tell the colours apart.
-KINDS = {1: ("scallop", "candy"), 2: ("snail-shell", "sky"), 3: ("starfish", "mango"), 4: ("cowrie", "leaf"),
+KINDS = {1: ("scallop", "candy"), 2: ("snail-shell", "sky"), 3: ("starfish", "mango"), 4: ("mussel", "leaf"),
          5: ("cone-shell", "grape")}
 SHELL_SIZE = 66
 SPECIAL_SCALE = 0.64
@@ -42,7 +42,7 @@ def _shell():
 
 
 def _special():
-    """Specials glow, so that they stand out among the shells."""
+    """Specials sit on a golden tile, so that they stand out among the shells."""
     rig = Rig()
     rig.bone("body")
     rig.part("halo", art["halo"], parent="body")

@@ -228,9 +228,8 @@ private:
 
 TEST_EVERY_SHAPE(PopMatch, TeachesAndIsWonWithThreeStars)
 {
-    const std::string shape = "-" + std::to_string(static_cast<int>(getScreenSize().width));
     waitForLesson();
-    screenshot("p004/lesson" + shape);
+    screenshot("p004/lesson");
     const Nodes lit = findAll(pulsing());
     ASSERT_GE(lit.size(), 3U);
     EXPECT_EQ(count(onBoard() && onScreen()), Columns * Rows);
@@ -245,11 +244,11 @@ TEST_EVERY_SHAPE(PopMatch, TeachesAndIsWonWithThreeStars)
     waitFor(withFile("counter/3.png"));
     tap(placeOf(chooseBiggest()));
     wait(0.3);
-    screenshot("p004/countdown" + shape);
+    screenshot("p004/countdown");
     waitForPlay();
     EXPECT_EQ(countSounds(RefillSound), 1);
     EXPECT_EQ(count((named("ico") || named("sz")) && onScreen()), 3);
-    screenshot("p004/requests" + shape);
+    screenshot("p004/requests");
 
     pop(chooseWanted(), [&] { expectACopyToReachItsSign(); });
     completeRequests(8);
@@ -257,8 +256,8 @@ TEST_EVERY_SHAPE(PopMatch, TeachesAndIsWonWithThreeStars)
     EXPECT_EQ(countWonStars(), 3);
     EXPECT_EQ(countSounds(RequestDoneSound), 8);
     EXPECT_EQ(countSounds("P004_018"), 8);
-    EXPECT_EQ(countSounds("Effect_003"), 1);
-    screenshot("p004/won" + shape);
+    EXPECT_EQ(countSounds("effect_003"), 1);
+    screenshot("p004/won");
 }
 
 TEST_F(PopMatch, TimeRunsOutAndRetryNeedsNoLesson)
@@ -279,7 +278,7 @@ TEST_F(PopMatch, TimeRunsOutAndRetryNeedsNoLesson)
     EXPECT_EQ(countSounds("P004_003"), 11);
     EXPECT_FALSE(pop(chooseBiggest()));
     EXPECT_EQ(countWonStars(), 0);
-    EXPECT_EQ(countSounds("Effect_003"), 0);
+    EXPECT_EQ(countSounds("effect_003"), 0);
 
     tap("button_02");
     waitUntilGone("button_02");
