@@ -381,9 +381,6 @@ TEST_F(PopMatch, SurvivesAToddler)
     wait(4);
     EXPECT_GT(countSounds(RefillSound), 2);
     EXPECT_TRUE(pop(chooseBiggest()));
-
-    tap(placeOf(chooseWanted()));
-    backToMap();
 }
 
 }  // namespace
