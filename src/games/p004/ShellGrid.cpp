@@ -123,7 +123,7 @@ std::vector<ShellGrid::Hit> ShellGrid::findCross(Cell middle) const
                 hits.push_back({piece, distance});
         }
     }
-    std::ranges::stable_partition(hits, [](const Hit& hit) { return !hit.piece->isSpecial(); });
+    std::stable_partition(hits.begin(), hits.end(), [](const Hit& hit) { return !hit.piece->isSpecial(); });
     return hits;
 }
 

@@ -27,7 +27,7 @@ public:
                 if (sign == '.')
                     m_holes.push_back({column, row});
                 else
-                    m_grid.put(m_pieces.emplace_back(Cell(), sign == '*' ? NoColor : sign - '0'), {column, row});
+                    m_grid.put(m_pieces.emplace_back(Piece{{}, sign == '*' ? NoColor : sign - '0'}), {column, row});
             }
         }
     }
