@@ -1,6 +1,6 @@
 """The five pets as the game dresses, paints and washes them: their skeletons, and the pictures for their slots."""
 
-from pack import Rig, Sheet, blank, stack
+from pack import Paint, Rig, Sheet, blank, stack
 
 from . import anatomy, eyes, repertoire, wardrobe
 from .anatomy import SIDES, grooming
@@ -15,6 +15,8 @@ DETAIL = SIZE / PAINT_SCALE
 FOLDER = "game/skeleton/animal"
 
 SHARED_HAIR = ("curls", "quiff", "shag", "bob", "buns", "braids")
+# Dyes multiply the lightness by up to 1.58, which would bleach the kit's paints white.
+UNDYED = Paint("#E45A4E", "#D83A32", "#BC2C2C", "#70182A")
 PUPIL_SIZE = (104, 120)
 # Of each eye: the slots of its pupil, eyelid, eyeliner and the eyeliner's hint
 EYE_SLOTS = {"L": ("eyeballl", "yanpil", "eye01", "tishiL"), "R": ("eyeballr", "yanpir", "eye02", "tishiR")}
@@ -171,7 +173,7 @@ def _build_bath(pack, pet):
 
 
 def _build_shared(pack):
-    shared_hair = [grooming[f"hair-{name}"].paint("coral") for name in SHARED_HAIR]
+    shared_hair = [grooming[f"hair-{name}"].paint("coral").recolor(coral=UNDYED) for name in SHARED_HAIR]
     for number, hair in enumerate([*map(anatomy.own_hair, PETS), *shared_hair], 1):
         _slot_picture(pack, "dress10", f"clothes{number:02}_dress10", hair_picture(hair))
     for slot, *_ in EYE_SLOTS.values():
