@@ -21,7 +21,9 @@ JUICES = [(n, n) for n in range(1, 7)] + [(1, 2), (1, 3), (1, 4), (1, 5), (1, 6)
 
 COCOA = Paint("#C08A62", "#96603F", "#7A4529", "#542C1C")
 BERRY = Paint("#F58AD0", "#DB55B0", "#BB3C96", "#7C2468")
-CREAMS = ["candy", "cream", "sky", "sun", "grape", "leaf", COCOA, "coral", "lagoon", "mango", BERRY, "wood"]
+INDIGO = Paint("#B3BCFF", "#8491F5", "#6772DD", "#3C4199")
+PEACH = Paint("#FFEBDD", "#FFCDB2", "#FBAF8E", "#B8644A")
+CREAMS = ["candy", "cream", "sky", "sun", "grape", "leaf", BERRY, "mango", "lagoon", "coral", INDIGO, PEACH]
 # The paint of each syrup, and the picture on its bottle
 SYRUPS = [("coral", "strawberry"), (COCOA, "biscuit"), ("leaf", "kiwi"), ("sky", "blueberries")]
 DECORATIONS = [art["cherries"], art["parasol"], art["biscuit"], art["star"], art["strawberry"], art["lollipop"],

@@ -48,7 +48,7 @@ def _backdrop(pack):
 
 def _bar(pack, backdrop):
     awning, counter = _picture(pack, "awning"), _picture(pack, "counter")
-    props = [(_picture(pack, name, art[name].scaled(0.85)), x) for name, x in (("fruit-bowl", 370), ("pot-plant", 530))]
+    props = [(_picture(pack, name, art[name].scaled(0.85)), x) for name, x in (("fruit-bowl", 480), ("pot-plant", 370))]
     bays = [Group(f"bay{n}",
                   Sprite("awning", awning, at=(0, 768), anchor=(0, 1)),
                   Sprite("counter", counter, anchor=(0, 0)),
@@ -161,11 +161,11 @@ def _serving(pack, backdrop):
                  size=POINT, at=(400, 150))
     return Panel("02",
                  Sprite("beach", backdrop, at=AS_DRAWN),
-                 Sprite("mat", _picture(pack, "beach-mat"), at=(930, 100)),
-                 Group("rote", at=(970, 100)),
-                 Sprite("stool", _picture(pack, "stool"), at=(880, 136), anchor=ORIGIN),
+                 Sprite("mat", _picture(pack, "beach-mat"), at=(930, 104)),
+                 Group("rote", at=(972, 132)),
+                 Sprite("stool", _picture(pack, "stool"), at=(872, 96), anchor=ORIGIN),
                  tray,
-                 Panel("collision", Group("Node", at=(80, 36)), size=(280, 300), at=(800, 200)))
+                 Panel("collision", Group("Node", at=(72, 36)), size=(280, 340), at=(800, 160)))
 
 
 def _travel(layout, name, seconds):

@@ -160,7 +160,7 @@ protected:
     void shoot(const std::string& name)
     {
         if (m_takesPictures)
-            screenshot(formatText("p005/%d-%s", static_cast<int>(getScreenSize().width), name.c_str()));
+            screenshot("p005/" + name);
     }
 
     bool m_takesPictures = false;
