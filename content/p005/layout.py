@@ -152,7 +152,7 @@ def _creams(pack):
 
 def _serving(pack, backdrop):
     balloons = stack(*(art["balloon"].recolor(coral=paint).turned(angle).moved(x, 0)
-                       for paint, angle, x in (("sun", -9, -136), ("grape", 12, 136))))
+                       for paint, angle, x in (("sun", -9, -136), ("grape", 17, 136))))
     tray = Panel("layer",
                  Sprite("balloons", _picture(pack, "balloons", balloons), anchor=ORIGIN),
                  Sprite("tray", f"{FOLDER}/tray.png", at=(0, -5)),
@@ -179,7 +179,8 @@ def _animate_glass_and_juice(layout):
     motions.pop_in(opening, "swipe", at=1.6)
     away = layout.animation("anisling01", 0.6).move("01_layer", {0: (0, 0), 0.6: (*UP, "quadIn")})
     motions.pop_out(away, "swipe")
-    drop = layout.animation("d", 0.7).move("glass", {0: (0, 120), 0.25: (0, 150, "quadOut"), 0.7: (0, 0, "quadIn")})
+    drop = layout.animation("d", 0.7, at_load=True)
+    drop.move("glass", {0: (0, 120), 0.25: (0, 150, "quadOut"), 0.7: (0, 0, "quadIn")})
     motions.pop_in(drop, ["plate", "plate02", "shadow01"])
 
     fruits = [f"fruit{number}" for number in range(1, len(BUBBLES) + 1)]
@@ -231,7 +232,7 @@ def build(pack):
                     _glass(pack),
                     _juicing(pack, rope),
                     Sprite("cream", _picture(pack, "bag"), Group("xifu", at=(90, 110)), Group("pz", at=(90, 266)),
-                           at=(1010, 390), angle=215),
+                           at=(1050, 390), angle=215),
                     _syrups(pack),
                     _lists(pack))
     layout = Layout(kitchen, _serving(pack, backdrop), _creams(pack))

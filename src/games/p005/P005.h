@@ -185,6 +185,7 @@ private:
     bool step7_glass_onWillMoveTo();
     void step7_glass_onTouchEnded();
     void step7_handOver(const Node& place);
+    void step7_inviteBites();
     void step7_touchLayer_onTouchEnded();
     void step7_drink();
     void step7_finish();

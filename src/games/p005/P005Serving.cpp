@@ -129,13 +129,20 @@ void P005::step7_handOver(const Node& place)
     m_glass->setScale(tray.getScaleX(), tray.getScaleY());
     tray.runAction(easeBackIn(moveBy(HandOverSeconds, TrayExit)));
 
-    const auto letThePetEat = [this] {
-        playSound("P005:009");
-        m_touchLayer->setEnabled(true, false);
-    };
     m_glass->runAction(sequence(
         spawn(scaleTo(HandOverSeconds, ServedScale), moveTo(HandOverSeconds, m_glass->getPositionFromNode(&place))),
-        call(letThePetEat)));
+        call([this] { step7_inviteBites(); })));
+}
+
+void P005::step7_inviteBites()
+{
+    playSound("P005:009");
+    m_touchLayer->setEnabled(true, false);
+
+    KSSkeletonAnimation& finger = *getTipFinger();
+    finger.setPositionFromNode(m_glass);
+    finger.playAnimation("aniTap", true);
+    finger.runAction(sequence(delay(1), fadeIn(0.2f)));
 }
 
 void P005::step7_touchLayer_onTouchEnded()
@@ -145,6 +152,7 @@ void P005::step7_touchLayer_onTouchEnded()
         m_guest->addAnimation("aniIdle01", true);
     }
     playSound("P005:eat");
+    tipFingerFadeOut();
 
     auto& bite = dynamic_cast<Sprite&>(*m_bites->getChildren().at(static_cast<std::size_t>(m_biteCount)));
     bite.setBlend(Blend::Erase);

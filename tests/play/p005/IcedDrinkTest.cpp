@@ -144,6 +144,7 @@ protected:
         drag("glass", placeOf("collision/Node"), 0.6);
         waitFor(BiteLayer);
         EXPECT_LT(placeOf("glass").distanceTo(placeOf("collision/Node")), 1);
+        wait(1.4);
         for (int bite = 0; bite < 4; ++bite) {
             shoot(formatText("7-bite%d", bite));
             tap(BiteLayer);
@@ -366,15 +367,14 @@ TEST_F(IcedDrink, AToddlerCannotLockAnyStep)
     for (const char* list : {"decorateLayer", "strawLayer"}) {
         romp();
         const Vec2 shelf = locate(std::string(list) + "/shelf");
-        tap(named("icon") && touchable() && where([shelf](const Node& node) {
-                return node.getWorldPosition().distanceTo(shelf) < 220;
-            }));
+        tap(named("icon") && touchable() &&
+            where([shelf](const Node& node) { return node.getWorldPosition().distanceTo(shelf) < 220; }));
         wait(1.3);
         pressNext();
     }
     waitFor(named("02/layer"));
     romp();
-    backToMap();
+    EXPECT_TRUE(shows((named("glass") && touchable()) || BiteLayer || ofClass("GameFinishDialog")));
 }
 
 }  // namespace
