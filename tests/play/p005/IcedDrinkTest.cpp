@@ -374,6 +374,8 @@ TEST_F(IcedDrink, AToddlerCannotLockAnyStep)
     }
     waitFor(named("02/layer"));
     romp();
+    // It may have got as far as the last bite, after which the pet drinks and cheers for a while.
+    wait(2);
     EXPECT_TRUE(shows((named("glass") && touchable()) || BiteLayer || ofClass("GameFinishDialog")));
 }
 
