@@ -12,6 +12,7 @@ std::vector<CommonTemplate> makeRows()
         {"Google:THIS_APP_ID", "example.tavro.game"},
         {"Google:THIS_APP_STORE_URL", "store://details?id=example.tavro.game"},
         {"Google:THIS_APP_STORE_URL_LONG", "https://tavro.example/game"},
+        {"Google:PARENTS_PAGE_URL", "https://tavro.example/parents"},
         {"Google:GOOGLE_ADS_ID", "tavro-banner"},
         {"Google:GOOGLE_ADS_ID_INTERSTITIAL", "tavro-interstitial"},
         {"Google:EMAIL_FEEDBACK",

@@ -1,0 +1,344 @@
+// How a room is built, prepared and left.
+
+#include "hub/room/Room.h"
+
+#include "app/Loading.h"
+#include "data/progress/DataManager.h"
+#include "framework/dialogs/TRPlayerSurvey.h"
+#include "helpers/QMGet.h"
+#include "helpers/QMNode.h"
+#include "hub/itembar/DScrollDragManager.h"
+#include "hub/itembar/DScrollLayer.h"
+#include "hub/map/MainAnimationManager.h"
+#include "hub/map/MainUiManager.h"
+#include "hub/map/P032.h"
+#include "hub/room/RoomBgTextureManager.h"
+#include "hub/room/RoomGiftManager.h"
+#include "hub/room/RoomPropManager.h"
+#include "hub/room/RoomRoleManager.h"
+#include "hub/room/RoomScrollManager.h"
+#include "pet/RoleSound.h"
+
+namespace tavro {
+
+RefPtr<Room> Room::create(int house, P032* scene)
+{
+    if (!scene || !GameUtil::isUsefulHouseNumber(house))
+        return nullptr;
+
+    const auto room = makeRef<Room>(house, *scene);
+    if (room->initAllLayer() && room->initManager())
+        return room;
+
+    room->removeFromParent();
+    return nullptr;
+}
+
+bool Room::initAllLayer()
+{
+    m_roomLayer = getJson()->getSubLayer(formatText("roomLayer_%02d", m_house));
+    m_bgLayer = QMGet::ks_layer("bgLayer", m_roomLayer);
+    m_propLayer = QMGet::ks_layer("propLayer", m_roomLayer);
+    m_posLayer = QMGet::ks_layer("posLayer", m_roomLayer);
+    KSLayer* extraItems = QMGet::ks_layer("ex_items", m_roomLayer);
+    if (!m_bgLayer || !m_propLayer || !m_posLayer || !extraItems)
+        return false;
+
+    setName(formatText("room_%02d", m_house));
+    QMNode::clone_normal_attribute(m_roomLayer, this);
+    setAnchorIgnored(m_roomLayer->isAnchorIgnored());
+    setClipArea(getSelfRectInNode(), false);
+    setCustomizeTouchRect(getSelfRectInNode(), true);
+    m_roomLayer->getParent()->addChild(this);
+
+    addChild(m_roomLayer, 1);
+    m_roomLayer->setScale(1);
+    m_roomLayer->setPosition(getContentSize().center());
+
+    const RoomUtil* util = RoomUtil::getInstance();
+    m_bgLayer->setZOrder(util->getBGLayerZoder());
+    m_propLayer->setZOrder(util->getPropLayerZoder());
+    m_posLayer->setZOrder(util->getPositionLayerZoder());
+    extraItems->setZOrder(util->getStoreLayerZoder());
+
+    const auto topLayer = KSLayer::create();
+    m_topLayer = topLayer;
+    m_roomLayer->addChild(topLayer, util->getTopLayerZoder());
+    return true;
+}
+
+template <class Manager>
+bool Room::addManager(Manager*& member)
+{
+    const auto manager = Manager::create(this);
+    if (!manager)
+        return false;
+
+    member = manager;
+    manager->setVisible(false);
+    addChild(manager);
+    return true;
+}
+
+bool Room::initManager()
+{
+    if (!addManager(m_gift) || !addManager(m_barHolder) || !addManager(m_picture) || !addManager(m_props) ||
+        !addManager(m_pet))
+        return false;
+
+    m_gift->setGiftCompeleteSelector([this](int track, int) { onGiftBoxComplete(track); });
+    m_gift->setDropFinishSelector([this] { prepStarFinish(); });
+    m_barHolder->setMoveInScreenSelector([this] { prepScrollFinish(); });
+    m_barHolder->setPrepGiftItemReadySelector([this] { prepareGiftItemReadyCall(); });
+    m_barHolder->setAddGiftItemFinishSelector([this] { prepScrollFinish(); });
+    m_picture->setBeforeMakeSelector([this] { beforeMakeHouseTextureCall(); });
+    m_picture->setAfterMakeSelector([this] { afterMakeHouseTextureCall(); });
+    setTextureVisible(true);
+    return true;
+}
+
+KSLayerJson* Room::getJson() const
+{
+    return m_scene.getSceneJson();
+}
+
+bool Room::getTouchOn() const
+{
+    return m_scene.getTouchOn();
+}
+
+Node* Room::getUILayer() const
+{
+    return m_scene.doUIManager()->getUILayer();
+}
+
+Node* Room::getLvLayer() const
+{
+    return m_scene.doUIManager()->getLvLayer();
+}
+
+Node* Room::getUIHeadSprite() const
+{
+    return m_scene.doUIManager()->getUIHeadSprite();
+}
+
+Vec2 Room::toOuterSpace(Vec2 point, bool inLayout) const
+{
+    return inLayout ? getJson()->toNodeSpace(toWorldSpace(point)) : toWorldSpace(point);
+}
+
+void Room::setTextureVisible(bool visible)
+{
+    m_picture->setTextureVisible(visible);
+    m_barHolder->setScrollBarVisible(!visible);
+    // The picture covers both, so drawing them would be wasted.
+    m_bgLayer->setVisible(!visible);
+    m_propLayer->setVisible(!visible);
+}
+
+void Room::beforeMakeHouseTextureCall()
+{
+    m_gift->beforeMakeHouseTexture();
+    m_barHolder->beforeMakeHouseTexture();
+    m_picture->beforeMakeHouseTexture();
+}
+
+void Room::afterMakeHouseTextureCall()
+{
+    m_gift->afterMakeHouseTexture();
+    m_barHolder->afterMakeHouseTexture();
+    m_picture->afterMakeHouseTexture();
+}
+
+MainUtilBackEvent Room::sendMessageToIns(MainUtilEvent event)
+{
+    return m_toScene ? m_toScene(this, event) : MainUtilBackEvent::Done;
+}
+
+MainUtilBackEvent Room::doEventSelector(Node* /*sender*/, MainUtilEvent event)
+{
+    switch (event) {
+    case MainUtilEvent::UILayerShowFinish:
+        if (m_phase == Phase::Ready)
+            registerTouches();
+        break;
+    case MainUtilEvent::UIBackButtonClicked:
+        // Leaving while the room prepares would lose the gift's hearts, and its item would find no bar.
+        if (m_phase == Phase::Ready)
+            prepareLeaveRoom();
+        break;
+    case MainUtilEvent::UILvButtonClicked:
+        if (m_phase == Phase::Ready || m_phase == Phase::Leaving) {
+            m_chosenGame = GameNumber::DressUp;
+            prepareLeaveRoom();
+        }
+        break;
+    case MainUtilEvent::CarGiftMoveToHouseFinish:
+        m_gift->doCarGiftMoveIn();
+        break;
+    case MainUtilEvent::OnEnterFinishOpenSound:
+        m_pet->openSound();
+        break;
+    case MainUtilEvent::OnEnterRoomGameCloseSound:
+        m_pet->closeSound();
+        break;
+    case MainUtilEvent::OnSnapshotBefore:
+    case MainUtilEvent::OnSnapshotAfter:
+        setClipEnabled(event == MainUtilEvent::OnSnapshotAfter);
+        break;
+    default:
+        break;
+    }
+    return MainUtilBackEvent::Done;
+}
+
+void Room::onScaleBigBegin(float duration)
+{
+    m_gift->onScaleBigBegin(duration);
+    if (isBigRoom())
+        m_pet->onScaleBigBegin(duration);
+}
+
+void Room::onScaleBigEnd()
+{
+    if (!isBigRoom())
+        return;
+
+    GameUtil::getInstance()->setGamePersonTag(m_house);
+    prepRoom();
+    RoleSound::setMainControl(m_house);
+}
+
+void Room::onScaleSmallBegin(float duration)
+{
+    if (isBigRoom())
+        m_pet->onScaleSmallBegin(duration);
+}
+
+void Room::prepRoom()
+{
+    m_phase = Phase::Preparing;
+    resetPrepStatus();
+    m_barHolder->newBar();
+    m_props->loadProp();
+
+    m_giftOpened = m_gift->isUsefulGift();
+    m_giftOpened ? m_gift->open() : m_barHolder->prepRoll();
+}
+
+void Room::onGiftBoxComplete(int track)
+{
+    if (m_gift->getSkeletonAnimationName(track) != "aniOpen")
+        return;
+
+    if (m_gift->isGiftHasNewPropOrPaper()) {
+        m_gift->openFinish();
+        m_giftOpened = m_barHolder->addNewGiftItem(m_gift->getGiftWPos());
+        if (m_giftOpened)
+            return;
+    }
+    m_barHolder->prepRoll();
+}
+
+void Room::prepareGiftItemReadyCall()
+{
+    m_gift->showGiftStar();
+    setTextureVisible(false);
+}
+
+void Room::prepareScrollReadyCall(const DScrollLayer* bar)
+{
+    if (bar != m_bar)
+        return;
+
+    m_barHolder->moveOutSideScreen();
+    setTextureVisible(false);
+    if (m_giftOpened) {
+        m_gift->showGiftStar();
+        m_gift->openFinish();
+        DataManager::openOneHouseGift(m_house);
+    } else {
+        prepStarFinish();
+    }
+    m_barHolder->moveInScreen();
+}
+
+void Room::prepScrollFinish()
+{
+    m_scrollReady = true;
+    if (m_starsReady)
+        prepareRoomFinish();
+}
+
+void Room::prepStarFinish()
+{
+    m_starsReady = true;
+    if (m_scrollReady)
+        prepareRoomFinish();
+}
+
+void Room::prepareRoomFinish()
+{
+    m_phase = Phase::Ready;
+    sendMessageToIns(MainUtilEvent::BigRoomPrepReady);
+    if (m_giftOpened)
+        TRPlayerSurvey::showAgeDialogKids([] { TRPlayerSurvey::showGenderDialog({}, nullptr, 0); }, nullptr, 0);
+}
+
+void Room::registerTouches()
+{
+    m_bar->doDragManager()->setPropMoveInSelector([this](PropInterface* prop) { m_props->backToScrollBar(prop); });
+    m_bar->registerScrollTouch();
+    m_props->registerAllTouch();
+    m_gift->registerTouch();
+}
+
+void Room::prepareLeaveRoom()
+{
+    if (std::exchange(m_phase, Phase::Leaving) == Phase::Leaving)
+        return;
+
+    m_scene.setTouchOn(false);
+    resetPrepStatus();
+    m_barHolder->prepMoveOutScreen();
+    m_gift->autoGetStar();
+    schedule(&Room::updateLeaveRoom);
+}
+
+void Room::updateLeaveRoom(float /*seconds*/)
+{
+    // Both do their work by being asked.
+    const bool starsAreGone = m_gift->leaveRoomFinish();
+    const bool barIsGone = m_barHolder->autoMoveOutScreen();
+    if (starsAreGone && barIsGone && m_props->isAllPropInBeginPos() &&
+        sendMessageToIns(MainUtilEvent::RoomClearFinish) == MainUtilBackEvent::Done)
+        leaveRoom();
+}
+
+void Room::leaveRoom()
+{
+    unschedule(&Room::updateLeaveRoom);
+    m_phase = Phase::Closed;
+    m_giftOpened = false;
+
+    m_picture->saveTexture();
+    m_gift->clearAll();
+    m_props->clearAll();
+    m_barHolder->clearAll();
+    setTextureVisible(true);
+    RoleSound::releaseMainControl();
+
+    if (!m_chosenGame) {
+        sendMessageToIns(MainUtilEvent::RoomPrepScaleSmallReady);
+        m_scene.doAnimationManager()->stopSoundBox();
+        return;
+    }
+
+    sendMessageToIns(MainUtilEvent::OnEnterRoomGameCloseSound);
+    // Dressing up is no mini-game, so no gift car is to follow it.
+    if (!isMiniGame(*m_chosenGame))
+        GameUtil::getInstance()->setLastGameIndex(0);
+    Loading::gotoScene(*m_chosenGame);
+}
+
+}  // namespace tavro

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/GameUtil.h"
+#include "toolkit/utils/KSUtils.h"
+
+namespace tavro {
+
+/// Where the picture of each house's decorated room is saved.
+class RoomTextureHelper final : public Singleton<RoomTextureHelper> {
+public:
+    enum class SaveType { Normal };
+
+    static std::string tagToString(int house) { return "House" + to3Number(house) + "/"; }
+    static std::string saveTypeToString(SaveType type) { return type == SaveType::Normal ? "normal" : ""; }
+    /// Creates the folder.
+    static std::string getFileFolder(int house) { return KSUtils::getWritableFolderPath(subfolder(house)); }
+    static std::string getSavePath(int house, SaveType type) { return getFileFolder(house) + fileName(type); }
+    static bool fileExists(int house, SaveType type) { return KSUtils::fileExists(getSavePath(house, type)); }
+
+    /// Empty when nothing has been saved.
+    static std::string getImageFilePath(int house, SaveType type)
+    {
+        return fileExists(house, type) ? getSavePath(house, type) : "";
+    }
+
+    /// A failure leaves the earlier file whole.
+    static bool saveImage(int house, SaveType type, RenderTexture* picture)
+    {
+        return GameUtil::saveRenderTexture(subfolder(house), fileName(type), picture);
+    }
+
+private:
+    static std::string subfolder(int house) { return "Game/HouseFile/" + tagToString(house); }
+    static std::string fileName(SaveType type) { return saveTypeToString(type) + ".png"; }
+};
+
+}  // namespace tavro
