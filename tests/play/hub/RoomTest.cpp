@@ -1,0 +1,235 @@
+#include "engine/scene/View.h"
+#include "framework/dialogs/TRModalDialog.h"
+#include "play/hub/HubPlay.h"
+
+namespace tavro {
+namespace {
+
+using Rooms = HubPlay;
+
+constexpr int MusicBox = 10;
+constexpr int PropGift = 2;
+constexpr int StarsOnly = 0;
+
+TEST_F(Rooms, KeepWhatTheChildArrangedOverARestart)
+{
+    ownProp(1);
+    ownProp(2);
+    settings().setInt("House001_Paper001_Location", InRoom);
+    settings().setInt("House001_Paper002_Location", InBar);
+    inEarlierRun([&] {
+        enterRoom();
+        const auto item = scrollTo(propItem(1));
+        down(item);
+        slide(item->getWorldPosition() + Vec2(0, 120));
+        slide({1000, 480});
+        up();
+        wait(0.3);
+        expectBarInOrder();
+        pinch(waitFor(placedProp()), 50, 1.4f, 30);
+
+        tap(scrollTo(paperItem(2)));
+        wait(0.5);
+        EXPECT_TRUE(shows(paperItem(1)));
+        expectBarInOrder();
+
+        drag(pet(1), {350, 400});
+        screenshot("hub/10-arranged");
+        leaveRoom();
+        screenshot("hub/11-arranged-on-map");
+    });
+
+    const auto picture = Image::load(getDataFolder() + "Game/HouseFile/House001/normal.png");
+    ASSERT_TRUE(picture);
+    enterRoom();
+    const auto prop = waitFor(placedProp());
+    EXPECT_LT(prop->getWorldPosition().distanceTo({1000, 480}), 40);
+    EXPECT_NEAR(prop->getScale(), 1.4, 0.15);
+    EXPECT_NEAR(prop->getRotation(), 30, 5);
+    EXPECT_LT(locate(pet(1)).distanceTo({350, 400}), 60);
+    EXPECT_EQ(count(withFile("Paper/House001/Prop/002/")), 4);
+
+    const Vec2 onProp = prop->getWorldPosition();
+    const Color4 savedColor = picture->at(static_cast<int>(onProp.x), 767 - static_cast<int>(onProp.y));
+    const Color4 liveColor = colorAt(onProp);
+    EXPECT_NEAR(savedColor.r, liveColor.r, 12);
+    EXPECT_NEAR(savedColor.b, liveColor.b, 12);
+}
+
+TEST_F(Rooms, ShowAllTheirProps)
+{
+    const std::vector<Vec2> places{{150, 250}, {1200, 260}, {930, 250}, {330, 500}, {1050, 540}, {760, 200},
+                                   {200, 480}, {1220, 460}, {300, 210}, {1060, 220}, {450, 660}, {550, 680},
+                                   {650, 660}, {750, 680},  {850, 660}, {950, 680}};
+    for (std::size_t index = 0; index < places.size(); ++index)
+        placeProp(static_cast<int>(index) + 1, places[index]);
+    settings().setInt("House001_Paper001_Location", InRoom);
+    enterRoom();
+    showcase("hub/room");
+    EXPECT_EQ(count(placedProp()), 16);
+    leaveRoom();
+    EXPECT_TRUE(findAllEvenHidden(placedProp() || ofClass("DScrollLayer")).empty());
+}
+
+TEST_F(Rooms, TakeAPropBackIntoTheBarAndALowItemToo)
+{
+    placeProp(3, {900, 450});
+    enterRoom();
+    down(placedProp());
+    slide({700, 60});
+    wait(0.1);
+    screenshot("hub/12-gap");
+    up();
+    wait(0.4);
+    EXPECT_EQ(saved("House001_Prop003_Location"), InBar);
+    EXPECT_FALSE(shows(ofClass("PropSprite")));
+    expectBarInOrder();
+
+    const Vec2 item = locate(propItem(3));
+    drag(item, item + Vec2(0, 70));
+    wait(0.4);
+    EXPECT_EQ(saved("House001_Prop003_Location"), InBar);
+    expectBarInOrder();
+
+    tap(propItem(3));
+    wait(0.5);
+    EXPECT_EQ(savedFloat("House001_Prop003_PosY"), 384);
+    expectBarInOrder();
+}
+
+TEST_F(Rooms, HaveABarThatNeverEndsNorGrows)
+{
+    ownProp(4);
+    enterRoom();
+    for (const float way : {-900.0f, -900.0f, 900.0f, 900.0f, 900.0f}) {
+        drag({680 - way / 2, 60}, {680 + way / 2, 60}, 0.2);
+        const auto item = find(propItem(4) || barItem("Gift/"));
+        const Vec2 atRelease = item->getPosition();
+        wait(1.5);
+        EXPECT_NE(item->getPosition(), atRelease);
+        expectBarInOrder();
+        EXPECT_LE(count(ofClass("DScrollItem")), 14);
+        EXPECT_EQ(count(ofClass("DScrollItem") && withFile("Items/Prop/")), 1);
+    }
+}
+
+TEST_F(Rooms, SwitchTheMusicBoxWithATap)
+{
+    placeProp(MusicBox, {950, 350});
+    enterRoom();
+    tap(placedProp());
+    EXPECT_TRUE(shows(placedProp() && withAnimation("aniRun")));
+    drag(placedProp(), {1000, 450});
+    EXPECT_TRUE(shows(placedProp() && withAnimation("aniRun")));
+    tap(placedProp());
+    EXPECT_TRUE(shows(placedProp() && withAnimation("aniIdle")));
+
+    // Leaving ends the tune, so the next visit's first tap starts it.
+    tap(placedProp());
+    leaveRoom();
+    enterRoom();
+    tap(placedProp());
+    EXPECT_EQ(countSounds("BGM_06_1"), 3);
+}
+
+TEST_F(Rooms, KeepThePetBetweenTheirWallsOnAWideScreen)
+{
+    setScreenSize({2340, 1080});
+    enterRoom();
+    const Rect walls = worldBoxOf(*waitFor("houseUI"));
+    down(pet(1));
+    slide({5, 5});
+    EXPECT_NEAR(worldBoxOf(*find(pet(1))).left(), walls.left(), 2);
+    EXPECT_NEAR(worldBoxOf(*find(pet(1))).bottom(), 0, 2);
+    slide({View::instance().getWindowSize().width - 5, 400});
+    EXPECT_NEAR(worldBoxOf(*find(pet(1))).right(), walls.right(), 2);
+    up();
+}
+
+TEST_F(Rooms, LetASweepCollectTheStars)
+{
+    leaveGift(StarsOnly, 0, 2);
+    enterRoom();
+    const auto stars = findAll(star());
+    ASSERT_EQ(stars.size(), 3u);
+    drag(locate(stars.back()) + Vec2(120, 0), stars.front(), 0.4);
+    wait(4);
+    EXPECT_EQ(saved("Role001_LvNumber"), 3);
+    EXPECT_EQ(saved("House001_GiftLevel"), 0);
+}
+
+class ImpatientChild : public HubPlay, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(, ImpatientChild, testing::Values(StarsOnly, PropGift));
+
+TEST_P(ImpatientChild, LosesNoHeartByLeavingEarly)
+{
+    leaveGift(GetParam(), GetParam() == PropGift ? 5 : 0, 3);
+    gotoGame(MainMap);
+    tap(room(1));
+    waitUntil("the room to be ready", [&] {
+        tap({600, 75});
+        press(Key::Back);
+        return shows("houseUI");
+    });
+    press(Key::Back);
+    waitUntilGone("houseUI");
+    EXPECT_EQ(saved("Role001_LvNumber"), 5);
+    EXPECT_EQ(saved("House001_GiftLevel"), 0);
+    EXPECT_EQ(saved("House001_Prop005_Location"), GetParam() == PropGift ? InBar : 0);
+}
+
+TEST_F(Rooms, CanBeLeftUnderAFinger)
+{
+    ownProp(1);
+    placeProp(2, {900, 450});
+    enterRoom();
+    down(scrollTo(propItem(1)));
+    press(Key::Back);
+    slide({700, 400}, 0.2);
+    up();
+    waitForMap();
+    EXPECT_EQ(saved("House001_Prop001_Location"), InBar);
+
+    // A prop that is held keeps the room open.
+    enterRoom();
+    down(placedProp());
+    slide({400, 500});
+    press(Key::Back);
+    wait(2);
+    EXPECT_TRUE(shows("houseUI"));
+    cancel();
+    waitForMap();
+    EXPECT_NEAR(savedFloat("House001_Prop002_PosX"), 400, 2);
+}
+
+TEST_F(Rooms, SurviveAMonkey)
+{
+    leaveGift(PropGift, 9, 3);
+    for (const int prop : {1, 2, 3, 4})
+        ownProp(prop);
+    for (const int prop : {5, 6, 7, MusicBox})
+        placeProp(prop, {prop * 120, 200});
+    settings().setInt("House001_Paper001_Location", InBar);
+    settings().setInt("House001_Paper002_Location", InBar);
+    gotoGame(MainMap);
+    tap(room(1));
+
+    const Query wayOut = withFile("Items/Gift/") || named("levelButton") || named("backButton");
+    runMonkey(8, 90, {.backKeysPerMinute = 0, .avoided = wayOut, .until = [&] { return getGameNumber() != MainMap; }});
+    wait(3);
+    if (shows("houseUI")) {
+        expectBarInOrder();
+        EXPECT_EQ(count(placedProp() || (ofClass("DScrollItem") && withFile("Items/Prop/"))), 9);
+    }
+    runMonkey(9, 60, {.backKeysPerMinute = 20, .avoided = wayOut});
+
+    waitUntil("the map to be idle", [&] {
+        press(Key::Back);
+        wait(1);
+        return shows("buildUI/icon") && !shows(named("carLayer") || ofKind<TRModalDialog>());
+    });
+    EXPECT_GE(saved("Role001_LvNumber"), 5);
+}
+
+}  // namespace
+}  // namespace tavro
