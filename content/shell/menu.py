@@ -16,6 +16,7 @@ BUTTONS = {
     "music_def_off": MUSIC.show("slash"),
     "camera": round_button("camera", "sky"),
     "rate": round_button("star", "candy"),
+    "forParents": round_button("family", "grape").scaled(0.8),
     "moregame": round_button("games", "leaf"),
 }
 

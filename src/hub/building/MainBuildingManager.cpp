@@ -69,7 +69,8 @@ bool MainBuildingManager::init()
             *button, [] { P032Sound::cue(UtilSoundKey::m_button); }, onLift, [this] { return isMapIdle(); });
     }
 
-    // The rows are measured while the window still has a size.
+    // The rows cannot be measured at scale 0.
+    m_window->setScale(1);
     initRows();
     m_window->setPositionWorld(map().getVisibleRect().center());
     m_window->saveCurrentPosition();

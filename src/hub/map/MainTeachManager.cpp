@@ -3,6 +3,7 @@
 #include "data/GameUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/drawables/RenderTexture.h"
+#include "engine/scene/View.h"
 #include "helpers/QMNode.h"
 #include "hub/room/Room.h"
 #include "toolkit/nodes/KSSprite.h"
@@ -37,7 +38,8 @@ bool MainTeachManager::init()
     if (getIsTeach() || !map().getTeachRoom())
         return true;
 
-    const Rect visible = map().getVisibleRect();
+    // On a wide screen the island reaches beyond the design, and so must the veil.
+    const Rect visible = View::instance().getVisibleRect();
     const auto veil = RenderTexture::create(static_cast<int>(visible.width), static_cast<int>(visible.height));
     const auto hole = KSSprite::create("game/common/teachMask.png");
     // The map can be played without its lesson.

@@ -1,6 +1,7 @@
 #include "play/hub/HubPlay.h"
 
 #include "engine/scene/View.h"
+#include "services/Common.h"
 
 #include <algorithm>
 
@@ -79,7 +80,7 @@ void HubPlay::expectBarInOrder()
         EXPECT_NEAR(boxes[index].left() - boxes[index - 1].right(), 60, 0.5) << "before item " << index;
         EXPECT_NEAR(boxes[index].center().y, 75, 0.5);
     }
-    const Rect view = worldBoxOf(*waitFor("houseUI")).intersection(View::instance().getVisibleRect());
+    const Rect view = Common::getVisibleRect();
     EXPECT_LE(boxes.front().left(), view.left() + 60);
     EXPECT_GE(boxes.back().right(), view.right() - 60);
 }

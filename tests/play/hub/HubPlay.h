@@ -18,7 +18,10 @@ protected:
     static Query pet(int house) { return named("pet") && inside(room(house)); }
     static Query star() { return withFile("exp/exp"); }
     static Query barItem(const std::string& file) { return ofClass("DScrollItem") && withFile(file) && onScreen(); }
-    static Query propItem(int number) { return barItem(formatText("Icon/%03d.png", number)) && withFile("Items/Prop/"); }
+    static Query propItem(int number)
+    {
+        return barItem(formatText("Icon/%03d.png", number)) && withFile("Items/Prop/");
+    }
     static Query paperItem(int number) { return barItem(formatText("/%03d.png", number)) && withFile("Items/Paper/"); }
     static Query placedProp() { return childOf("propLayer"); }
 

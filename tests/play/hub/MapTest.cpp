@@ -117,6 +117,7 @@ TEST_F(Map, SpendsATapOnAHouseOnClosingTheWindow)
     screenshot("hub/09-window");
     EXPECT_TRUE(shows(withText("50%") && inside("pet_02")));
     EXPECT_EQ(count(withFile("window/02.png")), 2);
+    EXPECT_NEAR(locate("pet_02/b_02").x, locate("pet_02/bar").x, 2);
     tap("lv_window/back");
     waitUntilGone("lv_window", 1);
 

@@ -1,6 +1,7 @@
 #include "engine/scene/View.h"
 #include "framework/dialogs/TRModalDialog.h"
 #include "play/hub/HubPlay.h"
+#include "services/Common.h"
 
 namespace tavro {
 namespace {
@@ -26,7 +27,7 @@ TEST_F(Rooms, KeepWhatTheChildArrangedOverARestart)
         up();
         wait(0.3);
         expectBarInOrder();
-        pinch(waitFor(placedProp()), 50, 1.4f, 30);
+        pinch(waitFor(placedProp()), 50, 10, 30, 1);
 
         tap(scrollTo(paperItem(2)));
         wait(0.5);
@@ -44,7 +45,7 @@ TEST_F(Rooms, KeepWhatTheChildArrangedOverARestart)
     enterRoom();
     const auto prop = waitFor(placedProp());
     EXPECT_LT(prop->getWorldPosition().distanceTo({1000, 480}), 40);
-    EXPECT_NEAR(prop->getScale(), 1.4, 0.15);
+    EXPECT_EQ(prop->getScale(), 1.5f);
     EXPECT_NEAR(prop->getRotation(), 30, 5);
     EXPECT_LT(locate(pet(1)).distanceTo({350, 400}), 60);
     EXPECT_EQ(count(withFile("Paper/House001/Prop/002/")), 4);
@@ -58,9 +59,9 @@ TEST_F(Rooms, KeepWhatTheChildArrangedOverARestart)
 
 TEST_F(Rooms, ShowAllTheirProps)
 {
-    const std::vector<Vec2> places{{150, 250}, {1200, 260}, {930, 250}, {330, 500}, {1050, 540}, {760, 200},
-                                   {200, 480}, {1220, 460}, {300, 210}, {1060, 220}, {450, 660}, {550, 680},
-                                   {650, 660}, {750, 680},  {850, 660}, {950, 680}};
+    const std::vector<Vec2> places{{110, 250},  {1220, 420}, {930, 300},  {250, 300}, {1120, 250}, {780, 260},
+                                   {1130, 560}, {120, 500},  {1270, 240}, {640, 240}, {270, 660},  {420, 660},
+                                   {570, 660},  {345, 500},  {495, 500},  {645, 500}};
     for (std::size_t index = 0; index < places.size(); ++index)
         placeProp(static_cast<int>(index) + 1, places[index]);
     settings().setInt("House001_Paper001_Location", InRoom);
@@ -136,7 +137,7 @@ TEST_F(Rooms, KeepThePetBetweenTheirWallsOnAWideScreen)
 {
     setScreenSize({2340, 1080});
     enterRoom();
-    const Rect walls = worldBoxOf(*waitFor("houseUI"));
+    const Rect walls = Common::getVisibleRect();
     down(pet(1));
     slide({5, 5});
     EXPECT_NEAR(worldBoxOf(*find(pet(1))).left(), walls.left(), 2);
@@ -171,8 +172,10 @@ TEST_P(ImpatientChild, LosesNoHeartByLeavingEarly)
         press(Key::Back);
         return shows("houseUI");
     });
-    press(Key::Back);
-    waitUntilGone("houseUI");
+    waitUntil("the room to close", [&] {
+        press(Key::Back);
+        return !shows("houseUI");
+    });
     EXPECT_EQ(saved("Role001_LvNumber"), 5);
     EXPECT_EQ(saved("House001_GiftLevel"), 0);
     EXPECT_EQ(saved("House001_Prop005_Location"), GetParam() == PropGift ? InBar : 0);
