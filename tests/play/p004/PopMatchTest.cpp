@@ -306,6 +306,30 @@ TEST_F(PopMatch, ASlowerWinIsWorthTwoStars)
     EXPECT_EQ(countWonStars(), 2);
 }
 
+TEST_F(PopMatch, ALastRequestThatArrivesAfterTimeUpEndsTheGameOnlyOnce)
+{
+    start();
+    completeRequests(5);
+    Pieces group;
+    for (;;) {
+        wait(3);
+        group = chooseGroup([&, wanted = readSigns()](const Pieces& each) {
+            return each.size() < 2 ? 0 : wanted.contains(each.front()->color) ? 100 + sizeOf(each) : 1;
+        });
+        const bool isForLastCrab = countSounds(RequestDoneSound) == 7 && readSigns().contains(group.front()->color);
+        if (isForLastCrab && sizeOf(group) >= numberOn(named("target") && childOf(fullSize())))
+            break;
+        ASSERT_TRUE(pop(group.front()->cell));
+    }
+
+    waitUntilSecond(179.8);
+    tap(placeOf(group.front()->cell));
+    EXPECT_EQ(countWonStars(), 1);
+    wait(3);
+    EXPECT_EQ(countSounds(RequestDoneSound), 8);
+    EXPECT_EQ(countSounds("effect_003"), 1);
+}
+
 TEST_F(PopMatch, TheSignsCountEachWantedShellOnce)
 {
     start();
@@ -381,6 +405,17 @@ TEST_F(PopMatch, SurvivesAToddler)
     wait(4);
     EXPECT_GT(countSounds(RefillSound), 2);
     EXPECT_TRUE(pop(chooseBiggest()));
+}
+
+TEST_F(PopMatch, TheBackKeyLeavesInTheLessonAndInTheMiddleOfAPop)
+{
+    waitForLesson();
+    backToMap();
+
+    start();
+    tap(placeOf(chooseWanted()));
+    backToMap();
+    EXPECT_EQ(countSounds("tech_tap"), 2);
 }
 
 }  // namespace
