@@ -1,10 +1,10 @@
 #include "games/p006/P006.h"
 
+#include "data/GameUtil.h"
 #include "games/p006/P0006Sound.h"
 #include "games/p006/PassingFish.h"
 #include "helpers/LayoutPlay.h"
 #include "helpers/QMGet.h"
-#include "data/GameUtil.h"
 #include "toolkit/layout/KSLayerJsonPreload.h"
 #include "toolkit/skeleton/KSSkeletonAnimation.h"
 #include "toolkit/utils/KSUtils.h"

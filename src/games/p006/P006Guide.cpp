@@ -46,7 +46,8 @@ void P006Guide::callMoveWithArray()
     m_lastPosition = getPosition();
     const Vec2 target = m_points.front();
     m_points.erase(m_points.begin());
-    runAction(sequence(moveTo(getPosition().distanceTo(target) / Speed, target), call([this] { callMoveWithArray(); })));
+    runAction(
+        sequence(moveTo(getPosition().distanceTo(target) / Speed, target), call([this] { callMoveWithArray(); })));
 }
 
 void P006Guide::endMove()

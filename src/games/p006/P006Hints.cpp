@@ -83,7 +83,8 @@ void P006::updateInfoLayerPosition(float /*seconds*/)
         badge->setPositionWorld({placeBadge(item.x, area.left(), area.right(), size.width),
                                  placeBadge(item.y, area.bottom(), area.top(), size.height)});
 
-        const bool inView = item.x > area.left() && item.x < area.right() && item.y > area.bottom() && item.y < area.top();
+        const bool inView =
+            item.x > area.left() && item.x < area.right() && item.y > area.bottom() && item.y < area.top();
         badge->setArrowVisible(!inView);
         badge->setInScreenShow(inView && getGuideWPos().distanceTo(item) <= CloseDistance);
     }

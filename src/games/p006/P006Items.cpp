@@ -50,7 +50,8 @@ void P006::initItems()
 
 P006Trigger* P006::getTriggerByNode(const Node* node)
 {
-    const auto found = std::ranges::find_if(m_items, [node](const P006Trigger& item) { return item.isChildTouch(node); });
+    const auto found =
+        std::ranges::find_if(m_items, [node](const P006Trigger& item) { return item.isChildTouch(node); });
     return found == m_items.end() ? nullptr : &*found;
 }
 

@@ -62,7 +62,9 @@ void P006Role::shake()
 {
     stopShake();
     const Vec2 jolt{0, KSUtils::randomInt(2) == 1 ? -ShakeHeight : ShakeHeight};
-    const auto move = [jolt](float seconds, float times) { return ease(Ease::BackInOut, moveBy(seconds, jolt * times)); };
+    const auto move = [jolt](float seconds, float times) {
+        return ease(Ease::BackInOut, moveBy(seconds, jolt * times));
+    };
     m_skeleton->runAction(sequence(move(0.05f, 1), move(0.1f, -2), move(0.1f, 2), move(0.05f, -1),
                                    moveTo(0.01f, m_skeleton->getSavedPosition())));
 }
@@ -95,7 +97,8 @@ void P006Role::updateVisibleAirBubble(float seconds)
         return;
     m_bubbleLayer->addChild(bubble);
     bubble->setCompleteListener([own = bubble.get()](auto&&...) { onAirBubbleComplete(*own); });
-    bubble->setPosition(QMNode::pos_to_other(this, m_bubbleLayer, getContentSize().center() + MouthFromMiddle, true, true));
+    bubble->setPosition(
+        QMNode::pos_to_other(this, m_bubbleLayer, getContentSize().center() + MouthFromMiddle, true, true));
     bubble->playAnimation("aniUp");
 }
 

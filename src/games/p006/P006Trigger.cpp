@@ -250,7 +250,8 @@ void P006Trigger::openBox()
 
 void P006Trigger::loadBoxImage(bool open)
 {
-    m_box->loadSpriteTexture(formatText("game/P006_seabed/boxes/%s/%02d.png", isKeyTypeBox() ? "lock" : "unlock", open));
+    m_box->loadSpriteTexture(
+        formatText("game/P006_seabed/boxes/%s/%02d.png", isKeyTypeBox() ? "lock" : "unlock", open));
     if (m_cover)
         m_cover->setVisible(open);
 }

@@ -62,7 +62,8 @@ void PassingFish::updateVisibleFish(float seconds)
                        std::max(points.front().distanceTo(points.back()), 1.0f);
     const auto time = [&](std::size_t leg) { return pace * points[leg - 1].distanceTo(points[leg]); };
     runAction(sequence(show(), spawn(moveTo(time(1), points[1]), fadeIn(time(1))), moveTo(time(2), points[2]),
-                       spawn(moveTo(time(3), points[3]), fadeOut(time(3))), hide(), call([this] { callFishMoveEnd(); })));
+                       spawn(moveTo(time(3), points[3]), fadeOut(time(3))), hide(),
+                       call([this] { callFishMoveEnd(); })));
 }
 
 void PassingFish::callFishMoveEnd()

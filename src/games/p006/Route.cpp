@@ -11,7 +11,9 @@ namespace tavro::p006 {
 Route::Route(std::span<const hoverLayer> regions, Vec2 start, Vec2 target)
     : m_start(start), m_target(target), m_angle(KSUtils::twoPointDegreeNormal(target, start))
 {
-    const auto distance = [start](const hoverLayer& region) { return start.distanceTo(region.getWorldRect().center()); };
+    const auto distance = [start](const hoverLayer& region) {
+        return start.distanceTo(region.getWorldRect().center());
+    };
     const hoverLayer* home = nullptr;
     for (const hoverLayer& region : regions) {
         if (!region.getWorldRect().contains(start))
