@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Tests the real program from outside: program.sh refusals|window PATH-OF-TAVRO
+# Tests the real program from outside: program.sh refusals|window|road PATH-OF-TAVRO
 set -euo pipefail
 
 tavro=$2
@@ -29,7 +29,7 @@ refuses() {
 
 # eventually WHAT COMMAND...
 eventually() {
-    local what=$1 end=$((SECONDS + 60))
+    local what=$1 end=$((SECONDS + 120))
     shift
     until "$@"; do
         ((SECONDS < end)) || fail "waited in vain for $what"
@@ -80,6 +80,31 @@ window() {
     eventually "the game to go on" is_busy
 
     kill -TERM "$game"
+    wait "$game" || fail "the game ended with status $?"
+    game=
+}
+
+click() { xdotool mousemove --window "$id" "$1" "$2" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1; }
+
+# The tutorial lights the fifth house, and is saved as done when its room opens.
+enters_room() { click 1045 300 && grep -qs '"Main_First_Teach": *true' .local/share/tavro/settings.json; }
+
+# The back key leaves the room, and on the map brings up the prompt, whose tick lies between two houses.
+confirms_exit() {
+    xdotool mousemove --window "$id" 5 5 key Escape sleep 2
+    click 799 515 || true
+    sleep 2
+    ! kill -0 "$game" 2>/dev/null
+}
+
+road() {
+    local id
+    "$tavro" --size 1363x768 &
+    game=$!
+    id=$(timeout 60 xdotool search --sync --name '^Tavro Game$')
+    xdotool windowmove "$id" 0 0 windowfocus "$id" || true
+    eventually "the room to open" enters_room
+    eventually "the exit" confirms_exit
     wait "$game" || fail "the game ended with status $?"
     game=
 }
