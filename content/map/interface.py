@@ -19,7 +19,7 @@ _ROW_SIZE = (680, 96)
 
 
 def room_buttons(pack):
-    pack.pictures(_LEVEL, {"medal": art["medal"], "ring": art["ring"], "tag": art["level-tag"], "hanger": art["hanger"],
+    pack.pictures(_LEVEL, {"medal": art["medal"], "ring": art["ring"], "tag": art["level-tag"], "shirt": art["shirt"],
                            **{f"{pet:03}": portraits.head(pet).fitted(88, 88) for pet in HOUSES}})
     level_button = Panel(
         "levelButton",
@@ -27,7 +27,7 @@ def room_buttons(pack):
         Sprite("medal", f"{_LEVEL}/medal.png", at=(68, 68)),
         Sprite("01", f"{_LEVEL}/ring.png", at=(68, 68)),
         Sprite("role", f"{_LEVEL}/001.png", at=(68, 70)),
-        Sprite("hanger", f"{_LEVEL}/hanger.png", at=(8, 104)),
+        Sprite("shirt", f"{_LEVEL}/shirt.png", at=(8, 104)),
         Sprite("tag", f"{_LEVEL}/tag.png", at=(68, -4)),
         Text("lv_text", "等级", font=_CHINESE_FONT, font_size=20, color=_BROWN, at=(54, -4)),
         Text("num", "1", font_size=28, color=_BROWN, at=(92, -3)),

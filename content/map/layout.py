@@ -12,7 +12,7 @@ art = Sheet("land.svg")
 _FOLDER = "game/P032_main/map"
 _MIDDLE = (0.5, 0.5)
 _SKY_LEFT, _SKY_WIDTH = -220, 1803
-_CLOUDS = [((40, 610), 0.8), ((450, 700), 0.66), ((950, 690), 0.85), ((1330, 600), 0.8)]
+_CLOUDS = [((40, 610), 0.8), ((210, 690), 0.66), ((950, 690), 0.85), ((1330, 600), 0.8)]
 _RIPPLES = [(-130, 440), (-30, 486), (1400, 470), (1500, 410), (-60, 22), (1400, 24)]
 _HOUSE_PAINTS = {1: "mango", 2: "sun", 3: "candy", 4: "grape", 5: "lagoon"}
 _HOUSE_DETAIL = 2  # The zoom magnifies the houses, so they have more pixels than the map shows.
@@ -38,7 +38,7 @@ def _land(pack):
                      at=(x - _SKY_LEFT, y), flip_x=number % 2 == 0) for number, ((x, y), scale) in enumerate(_CLOUDS, 1)]
     return [
         Sprite("sky", pack.picture(f"{_FOLDER}/sky.png", art["sky-band"]), at=AS_DRAWN),
-        Skeleton("sun", pack.rig("game/skeleton/p032/sun/sun", _sun()), animation="aniIdle", at=(300, 690)),
+        Skeleton("sun", pack.rig("game/skeleton/p032/sun/sun", _sun()), animation="aniIdle", at=(408, 694)),
         Panel("skyLayer", clouds, size=(_SKY_WIDTH, HEIGHT), at=(_SKY_LEFT, 0)),
         Sprite("ground", pack.picture(f"{_FOLDER}/ground.png", art["ground"]), at=AS_DRAWN),
         Skeleton("sea", pack.rig("game/skeleton/p032/sea/sea", _sea()), animation="aniIdle"),

@@ -77,7 +77,7 @@ def first_sprites(house):
 def backdrop(paper):
     motif = art[f"motif-{paper.motif}"]
     pattern = [motif.moved(61 + 124 * column, 110 + 96 * row)
-               for row in range(3) for column in range(11) if (row + column) % 2]
+               for row in range(3) for column in range(1, 10) if (row + column) % 2]
     window = art[f"window-{paper.window}"].swap(view=f"view-{paper.view}").scaled(0.86).moved(940, 226)
     return stack(art["wall"], art["stripes"], *pattern, art["room"], art[f"floor-{paper.floor}"], art["corners"],
                  art["rug"], art[f"top-{paper.top}"], window).recolor(sky=paper.wall, wood=paper.floor_tones)
