@@ -342,6 +342,23 @@ TEST_F(IcedDrink, ANewChoiceReplacesTheOldAndAMissGoesBack)
     EXPECT_FALSE(shows(BiteLayer));
 }
 
+TEST_F(IcedDrink, TheBackKeyLeavesWithAToolInHand)
+{
+    reachCream();
+    down(Bag);
+    slide("glass");
+    backToMap();
+    up();
+
+    reachCream(3);
+    pipe();
+    pressNext();
+    down(named("nozzle02") && touchable());
+    backToMap();
+    up();
+    EXPECT_EQ(getGameNumber(), MainMap);
+}
+
 TEST_F(IcedDrink, AToddlerCannotLockAnyStep)
 {
     const Monkey::Habits habits{.backKeysPerMinute = 0,
