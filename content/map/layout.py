@@ -26,7 +26,8 @@ def build(pack):
     back_to_front = sorted(HOUSES, key=lambda house: -HOUSES[house][1])
     world = Panel("scaleLayer", _land(pack), castle.nodes(pack), [_house(pack, house) for house in back_to_front],
                   [_room(house) for house in HOUSES], _foreground(pack), Panel("lizi"), anchor=_MIDDLE, at=CENTER)
-    layout = Layout(world, _car(pack), Panel("actionLayer"), interface.castle_window(pack), interface.room_buttons(pack))
+    layout = Layout(world, _car(pack), Panel("actionLayer"), interface.castle_window(pack),
+                    interface.room_buttons(pack))
     _drive(layout)
     pack.layout("game/json/P032_main.json", layout)
     for house in HOUSES:

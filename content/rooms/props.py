@@ -37,7 +37,8 @@ def build(pack):
         pack.picture(f"{_FOLDER}/{folder}/Icon/{_MUSIC_BOX_NUMBER:03}.png", on_tile(stack(body, top)))
         pack.rig(f"game/skeleton/p032/soundbox1-5/soundbox{house:02}", _music_box(body, top, pivot))
     for game, (paint, emblem) in GAMES.items():
-        _prop(pack, "Util", game, stack(art["trophy"].recolor(grape=paint), emblem.fitted(70, 70).moved(0, -122)))
+        trophy = stack(art["trophy"].recolor(grape=paint), emblem.fitted(70, 70).moved(0, -122))
+        _prop(pack, "Util", game, trophy.scaled(0.72))
 
 
 def _prop(pack, folder, number, picture):
