@@ -36,7 +36,8 @@ def build(pack):
 
 def _land(pack):
     clouds = [Sprite(f"{number:02}", pack.picture(f"{_FOLDER}/cloud{number}.png", scenery["cloud"].scaled(scale)),
-                     at=(x - _SKY_LEFT, y), flip_x=number % 2 == 0) for number, ((x, y), scale) in enumerate(_CLOUDS, 1)]
+                     at=(x - _SKY_LEFT, y), flip_x=number % 2 == 0)
+              for number, ((x, y), scale) in enumerate(_CLOUDS, 1)]
     return [
         Sprite("sky", pack.picture(f"{_FOLDER}/sky.png", art["sky-band"]), at=AS_DRAWN),
         Skeleton("sun", pack.rig("game/skeleton/p032/sun/sun", _sun()), animation="aniIdle", at=(408, 694)),
