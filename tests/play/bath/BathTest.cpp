@@ -250,9 +250,23 @@ TEST_F(Bath, SurvivesAToddlerAtEveryStage)
     pester(40);
     for (const char* tab : {"posterbg", "title", "orn"}) {
         openTab(tab);
-        place(tab, 3);
+        // The list may have been scrolled anywhere.
+        tap(named("ico01") && where([](const Node& icon) { return std::abs(centerOf(icon).y - 320) < 100; }));
+        wait(0.5);
     }
     EXPECT_GE(finish(), 1);
+}
+
+TEST_F(Bath, CanBeLeftWithAToolInHand)
+{
+    gotoGame(Game);
+    brush();
+    oil();
+    shampoo();
+    pickUp("shower");
+    backToMap();
+    up();
+    EXPECT_FALSE(Common::sound.isPlaying("P002:waterjet"));
 }
 
 }  // namespace tavro
