@@ -129,6 +129,8 @@ TEST_EVERY_SHAPE(SurfRace, TeachesTheJumpAndIsWonByJumping)
     EXPECT_TRUE(shows(Confetti));
     EXPECT_NEAR(find("sign_01")->getPositionX(), find("progreesLength")->getContentSize().width - 5, 0.1);
     EXPECT_EQ(waitForStars(), 3);
+    tap("button_01");
+    waitForGame(MainMap);
 }
 
 TEST_F(SurfRace, ALastPlaceStillGivesAStarAndTheChildIsCheeredOn)
@@ -258,6 +260,33 @@ TEST_F(SurfRace, ALandingAfterTheEndDoesNotBringTheSurfSoundBack)
     const int splashes = countSounds("P003_inktouch");
     wait(1);
     EXPECT_EQ(countSounds("P003_inktouch"), splashes + 1);
+    EXPECT_FALSE(isAnyLoopPlaying());
+}
+
+TEST_F(SurfRace, LeavingInMidJumpEndsItsSounds)
+{
+    startRace();
+    // The pet lands while the screen fades out.
+    tapWater();
+    press(Key::Back);
+    waitForGame(MainMap);
+    EXPECT_EQ(countSounds("P003_inktouch"), 1);
+    EXPECT_FALSE(isAnyLoopPlaying());
+}
+
+TEST_F(SurfRace, CanBeLeftAtAnyStage)
+{
+    for (const Query& stage : {Player, withFile("counter/2"), Veil}) {
+        gotoGame(Game);
+        waitFor(stage);
+        backToMap();
+        EXPECT_FALSE(isAnyLoopPlaying()) << stage.getWording();
+    }
+
+    startRace();
+    tapWater();
+    runInto(Rush, "get_dash");
+    backToMap();
     EXPECT_FALSE(isAnyLoopPlaying());
 }
 
