@@ -1,48 +1,278 @@
 #include "engine/core/Text.h"
 #include "games/p001/Vote.h"
 #include "pet/Role.h"
-#include "pet/RoleTextureHelper.h"
+#include "play/NodeFacts.h"
 #include "play/support/PlayTest.h"
 #include "play/walkthroughs/SalonWalkthrough.h"
+
+#include <algorithm>
+#include <gmock/gmock.h>
 
 namespace tavro {
 namespace {
 
+using testing::EndsWith;
+
 constexpr int Game = 1;
+
+bool isPurple(Color4 color)
+{
+    return color.a == Opaque && color.b > color.r + 30 && color.r > color.g + 50;
+}
+
+bool isRed(Color4 color)
+{
+    return color.a == Opaque && color.r > 2 * color.g && color.r > 2 * color.b;
+}
 
 class Salon : public PlayTest {
 protected:
-    /// Votes rightly in the first rounds, and answers how many lamps are lit at the end.
+    /// Votes rightly in so many rounds, and answers how many lamps are lit at the end.
     int finishShow(int rightVotes)
     {
-        for (int round = 0; round < p001::RoundCount; ++round)
-            salon.vote(round < rightVotes);
+        for (int roundsLeft = p001::RoundCount; roundsLeft > 0; --roundsLeft)
+            rightVotes -= salon.vote(rightVotes >= roundsLeft) ? 1 : 0;
         waitFor(ofClass("GameFinishDialog"));
         return count(withFile("Light_on.png"));
     }
+
+    Role& findPet(const Query& place) { return dynamic_cast<Role&>(*waitFor(ofClass("Role") && inside(place))); }
+    static std::string pictureIn(const Role& pet, const std::string& slot)
+    {
+        return pet.getSlot(slot)->getAttachment()->getTexture()->getName();
+    }
+    static RoleDressStruct savedDress(int pet) { return *Role::getDressData()->getOneHouseData(pet); }
 
     SalonWalkthrough salon{*this};
 };
 
 TEST_EVERY_SHAPE(Salon, PlaysToThreeStars)
 {
-    const std::string folder = formatText("salon/%d-", static_cast<int>(getScreenSize().width));
+    const int width = static_cast<int>(getScreenSize().width);
     int picture = 0;
-    const auto shoot = [&](const std::string& moment) { screenshot(folder + formatText("%02d-", ++picture) + moment); };
+    const auto shoot = [&](const std::string& moment) {
+        screenshot(formatText("salon/%d-%02d-%s", width, ++picture, moment.c_str()));
+        if (const auto rack = find("rack"); rack && moment == "pupils") {
+            EXPECT_LT(centerOf(*rack).x, worldBoxOf(*find("bgLayer02")).right()) << "the list is beside the salon";
+        }
+        if (moment == "eyeliner" && getScreenSize() == DefaultScreenSize)
+            showcase("salon");
+    };
     gotoGame(Game);
     SalonWalkthrough(*this, shoot).reachShow();
-    for (int round = 0; round < p001::RoundCount; ++round) {
+    for (int round = 0; round < p001::RoundCount; ++round)
         salon.vote(true);
-        wait(0.7);
-        if (round % 4 == 0)
-            shoot("vote");
-    }
+    wait(1.1);
+    shoot("vote");
     waitUntil("three lamps", [&] { return count(withFile("Light_on.png")) == 3; });
     wait(0.6);
     shoot("judges");
     waitFor(ofClass("GameFinishDialog"));
+}
+
+TEST_F(Salon, ThePetKeepsItsLookInItsRoomAfterARestart)
+{
+    inEarlierRun([&] {
+        gotoGame(Game, 2);
+        salon.reachShow();
+        EXPECT_EQ(finishShow(0), 1);
+    });
+    for (const char* key : {"Main_First_Teach", "playerSurveyAge", "playerSurveyGender"})
+        settings().setBool(key, true);
+    gotoGame(MainMap, 2);
+    tap("room_02");
+    waitFor("houseUI");
+    wait(2);
+
+    const Role& pet = findPet("room_02");
+    waitUntil("the eyeliner", [&] { return pictureIn(pet, "eye01").ends_with("clothes12_1_eye01.png"); });
+    EXPECT_THAT(pictureIn(pet, "eyeballl"), EndsWith("clothes02_eyeballl.png"));
+    EXPECT_THAT(pictureIn(pet, "eyeballr"), EndsWith("clothes03_eyeballr.png"));
+    EXPECT_THAT(pictureIn(pet, "paint"), EndsWith("clothes02_paint.png"));
+    const auto hair = Image::load(pictureIn(pet, "dress10"));
+    ASSERT_TRUE(hair);
+    EXPECT_GT(std::ranges::count_if(hair->pixels(), isPurple), 50000);
+    screenshot("salon/at-home");
+}
+
+TEST_F(Salon, BackKeyLeavesInMidDragAndKeepsWhatWasSaved)
+{
+    gotoGame(Game);
+    salon.reachPupils();
+    const Vec2 item = salon.scrollTo("cooleyesLayer", 1);
+    down(item);
+    slide(item - Vec2(150, 0));
+    backToMap();
+    up();
+    EXPECT_EQ(savedDress(1).getEyeLine(), 5);
+    EXPECT_EQ(savedDress(1).getPupilLeft(), 0);
+}
+
+TEST_F(Salon, MaskNeedsBothStocksAndTwelveHalfTurnsOneWay)
+{
+    gotoGame(Game, 3);
+    drag(named("a_01/icon") && touchable(), Vec2(420, 740));
+    tap(named("b_04/icon") && touchable());
     wait(3);
-    shoot("finish");
+    EXPECT_FALSE(shows(SalonWalkthrough::nextButton())) << "the base was dropped beside the bowl";
+    screenshot("salon/hint");
+    salon.fillBowl(2, 1);
+    salon.pressNext();
+
+    const Query stick = named("stick") && touchable();
+    waitFor(stick);
+    down(locate("bowlLayer/plaster") + Vec2(100, 0));
+    for (int swing = 0; swing < 14; ++swing)
+        stir("bowlLayer/plaster", swing % 2 == 0 ? 0.4f : -0.4f);
+    EXPECT_FALSE(shows("layer_02"));
+    stir("bowlLayer/plaster", 5.6f);
+    EXPECT_TRUE(shows("layer_02") && !shows("layer_03"));
+    stir("bowlLayer/plaster", 0.8f);
+    up();
+    EXPECT_TRUE(shows("layer_03"));
+    EXPECT_FALSE(shows(stick));
+
+    salon.dipIntoDish();
+    EXPECT_TRUE(shows(withFile("plasterPic/21.png")));
+    salon.daub();
+    waitFor(named("towel") && touchable());
+    screenshot("salon/masked-bunny");
+    salon.wipe();
+    tap(named("hairstyleUI/button_02") && touchable());
+    tap("hairstyleUI/button_02");
+    wait(5);
+    EXPECT_FALSE(shows(SalonWalkthrough::nextButton())) << "one button twice is no pair";
+}
+
+TEST_F(Salon, DyeLandsUnderTheBrushAndEarlierColoursStay)
+{
+    setScreenSize({2340, 1080});
+    gotoGame(Game, 3);
+    salon.reachHairColor();
+    salon.turnWheel(1);
+    salon.dyeHair(0.3f);
+    salon.turnWheel(-3);
+
+    Role& pet = findPet("roleLayer");
+    waitUntil("a calm pet", [&] { return pet.getAnimationName() == "aniIdle01"; });
+    const Vec2 crown = pet.getBoneWorldPosition("toufa") + Vec2(10, 10);
+    EXPECT_FALSE(isPurple(colorAt(crown)));
+    const Vec2 grip = salon.grabTool("brush");
+    slide(crown + grip, 0.1);
+    up();
+    wait(0.3);
+    EXPECT_TRUE(isPurple(colorAt(crown)));
+    EXPECT_FALSE(isPurple(colorAt(crown + Vec2(45, 0))));
+    EXPECT_TRUE(isRed(colorAt(crown + Vec2(-140, -30))));
+    screenshot("salon/streaks");
+
+    salon.pressNext();
+    salon.drawEyeliner(6);
+    salon.pressNext();
+    salon.tapPupil(12);
+    salon.tapPupil(12);
+    salon.pressNext();
+    salon.rubFacePaint();
+    salon.pressNext();
+    EXPECT_EQ(finishShow(1), 2);
+}
+
+TEST_F(Salon, SavesThePupilsLastSentEvenInFlight)
+{
+    gotoGame(Game, 4);
+    salon.reachPupils();
+    const Vec2 item = salon.scrollTo("cooleyesLayer", 4);
+    const Role& pet = findPet("roleLayer");
+    down(item);
+    slide(item - Vec2(150, 0));
+    slide(pet.getSlotWorldPosition("eyeballr") + Vec2(30, 0));
+    move(pet.getSlotWorldPosition("eyeballr") + Vec2(20, 0));
+    up();
+    wait(1);
+    EXPECT_THAT(pictureIn(pet, "eyeballr"), EndsWith("clothes04_eyeballr.png"));
+    EXPECT_FALSE(shows(SalonWalkthrough::nextButton()));
+
+    for (const int style : {1, 2, 3})
+        salon.tapPupil(style);
+    waitFor(SalonWalkthrough::nextButton());
+    salon.tapPupil(4);
+    salon.pressNext();
+    EXPECT_FALSE(waitAtMost(2, [&] { return shows(SalonWalkthrough::nextButton()); }));
+    EXPECT_EQ(savedDress(4).getPupilLeft(), 3);
+    EXPECT_EQ(savedDress(4).getPupilRight(), 4);
+
+    salon.rubFacePaint();
+    salon.pressNext();
+    EXPECT_EQ(finishShow(3), 3);
+}
+
+TEST_F(Salon, PaintsTheLaterOfTwoQuickChoices)
+{
+    gotoGame(Game, 5);
+    salon.reachFacePaint();
+    salon.chooseFacePaint(2);
+    wait(0.1);
+    salon.chooseFacePaint(3);
+    wait(2);
+    EXPECT_THAT(pictureIn(findPet("roleLayer"), "paint2"), EndsWith("clothes03_paint.png"));
+    screenshot("salon/preview");
+
+    const Vec2 grip = salon.grabTool("penLayer");
+    slide(salon.getCanvasBox("paint").center() + grip);
+    up();
+    wait(1);
+    EXPECT_FALSE(shows(SalonWalkthrough::nextButton())) << "one stroke is not enough";
+    salon.rubFacePaint();
+    salon.pressNext();
+    EXPECT_EQ(savedDress(5).getFace(), 3);
+
+    waitFor(named("touchLayer") && touchable());
+    drag("rate_UI/button01", "rate_UI/button02");
+    EXPECT_FALSE(shows(withFile("vote_finish_s.png"))) << "a drag is no vote";
+    EXPECT_EQ(finishShow(2), 2);
+}
+
+TEST_F(Salon, NoStepIsLockedByAToddler)
+{
+    std::uint32_t seed = 0;
+    const auto meddle = [&](double seconds) {
+        const Query ways = withFile("common/next.png") || withFile("common/back.png");
+        runMonkey(++seed, seconds, {.backKeysPerMinute = 0, .avoided = ways});
+        wait(5);
+    };
+    gotoGame(Game, 2);
+    meddle(20);
+    salon.fillBowl(4, 3);
+    salon.pressNext();
+    meddle(2);
+    salon.stir();
+    salon.dipIntoDish();
+    meddle(2);
+    if (!shows(named("towel") && touchable()))
+        salon.daub();
+    salon.wipe();
+    meddle(15);
+    // The toddler may have left the first button of a pair pressed.
+    for (int button = 1; shows(named("button_01") && touchable()); ++button)
+        tap(formatText("hairstyleUI/button_%02d", button));
+    salon.pressNext();
+    meddle(10);
+    salon.dyeHair();
+    salon.pressNext();
+    meddle(20);
+    salon.drawEyeliner(1);
+    salon.pressNext();
+    meddle(20);
+    salon.tapPupil(1);
+    salon.tapPupil(2);
+    salon.pressNext();
+    meddle(20);
+    salon.rubFacePaint();
+    salon.pressNext();
+    meddle(10);
+    for (int round = count(withFile("vote_finish_s.png")); round < p001::RoundCount; ++round)
+        salon.vote(true);
+    waitFor(ofClass("GameFinishDialog"));
 }
 
 }  // namespace

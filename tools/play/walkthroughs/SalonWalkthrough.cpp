@@ -2,11 +2,16 @@
 
 #include "engine/core/Text.h"
 
+#include <cmath>
+
 namespace tavro {
 
 namespace {
 
 constexpr Vec2 PencilGrip{30, -50};
+constexpr int MostPasses = 5;
+constexpr float ListMiddle = 314;
+constexpr float ListReach = 250;
 
 Rect shifted(const Rect& box, Vec2 offset)
 {
@@ -46,9 +51,16 @@ Vec2 SalonWalkthrough::grabTool(const std::string& name)
     return tip ? grip.getPosition() - tip->getPosition() : Vec2();
 }
 
-RefPtr<Node> SalonWalkthrough::waitForItem(const std::string& list, int number)
+Vec2 SalonWalkthrough::scrollTo(const std::string& list, int number)
 {
-    return m_player.waitFor(inside(list) && inside("roll") && withTag(number) && touchable() && atRest());
+    const Query item = inside(list) && inside("roll") && withTag(number) && touchable() && atRest();
+    const auto locateItem = [&] { return m_player.waitFor(item)->getWorldPosition(); };
+    Vec2 place = locateItem();
+    for (int pass = 0; pass < 2 * MostPasses && std::abs(place.y - ListMiddle) > ListReach; ++pass) {
+        m_player.drag(Vec2(place.x, ListMiddle), Vec2(place.x, ListMiddle + (place.y < ListMiddle ? 200 : -200)), 1);
+        place = locateItem();
+    }
+    return place;
 }
 
 void SalonWalkthrough::fillBowl(int base, int ingredient)
@@ -70,32 +82,44 @@ void SalonWalkthrough::stir()
     m_player.up();
 }
 
-void SalonWalkthrough::daubAndWipe()
+Rect SalonWalkthrough::getFaceBox()
+{
+    return Rect::around(m_player.waitFor("roleLayer/face")->getWorldPosition(), {380, 300});
+}
+
+void SalonWalkthrough::rubFaceUntil(const std::string& what, const ScriptedPlayer::Condition& isDone)
+{
+    // The pet does not always hold still.
+    for (int pass = 0; pass < MostPasses && !isDone(); ++pass)
+        m_player.scrub(getFaceBox(), 36, isDone);
+    m_player.up();
+    m_player.waitUntil(what, isDone, 1);
+}
+
+void SalonWalkthrough::dipIntoDish()
 {
     m_player.down(named("plasterLayer/plaster") && touchable());
-    const Rect face = Rect::around(m_player.find("roleLayer/face")->getWorldPosition(), {380, 300});
-    m_player.slide(face.center() + Vec2(120, 80));
-    m_player.slide(face.center() + Vec2(-120, 80));
+    m_player.slide(getFaceBox().center() + Vec2(120, 80));
+    m_player.slide(getFaceBox().center() + Vec2(-120, 80));
     m_player.up();
     m_player.wait(1);
     note("daub");
+}
 
-    // The pet does not always hold still.
-    const auto rubUntil = [&](const std::string& what, const ScriptedPlayer::Condition& isDone) {
-        for (int pass = 0; pass < 5 && !isDone(); ++pass)
-            m_player.scrub(face, 36, isDone);
-        m_player.up();
-        m_player.waitUntil(what, isDone, 1);
-    };
-    m_player.down(face.center());
-    rubUntil("a covered face", [&] { return m_player.shows(withFile("clock/clock")); });
+void SalonWalkthrough::daub()
+{
+    m_player.down(getFaceBox().center());
+    rubFaceUntil("a covered face", [&] { return m_player.shows(withFile("clock/clock")); });
     m_player.wait(1.5);
     note("clock");
+}
 
+void SalonWalkthrough::wipe()
+{
     m_player.waitFor(named("towel") && touchable());
     note("towel");
     grabTool("towel");
-    rubUntil("a clean face", [&] { return !m_player.shows(named("towel") && touchable()); });
+    rubFaceUntil("a clean face", [&] { return !m_player.shows(named("towel") && touchable()); });
 }
 
 void SalonWalkthrough::dryHair(int firstButton, int secondButton)
@@ -108,19 +132,20 @@ void SalonWalkthrough::dryHair(int firstButton, int secondButton)
     m_player.waitFor(nextButton());
 }
 
-void SalonWalkthrough::dyeHair(int sectors, float from, float to)
+void SalonWalkthrough::turnWheel(int sectors)
 {
     const Query wheel = named("colorUI/color") && touchable() && atRest();
-    if (sectors != 0) {
-        m_player.down(m_player.locate(wheel) + Vec2(90, 0));
-        m_player.stir("colorUI/color", static_cast<float>(sectors) / 12);
-        m_player.up();
-    }
+    m_player.down(m_player.locate(wheel) + Vec2(90, 0));
+    m_player.stir("colorUI/color", static_cast<float>(sectors) / 12);
+    m_player.up();
     m_player.waitFor(wheel);
+}
 
+void SalonWalkthrough::dyeHair(float share)
+{
     const Vec2 grip = grabTool("brush");
-    const Rect hair = shifted(getCanvasBox("dress10"), grip);
-    const Rect band{hair.x + from * hair.width, hair.y, (to - from) * hair.width, hair.height};
+    Rect band = shifted(getCanvasBox("dress10"), grip);
+    band.width *= share;
     m_player.slide(band.origin());
     m_player.scrub(band, 20);
     note("dye");
@@ -129,12 +154,12 @@ void SalonWalkthrough::dyeHair(int sectors, float from, float to)
 
 void SalonWalkthrough::drawEyeliner(int style)
 {
-    const Vec2 pencil = waitForItem("eyelashLayer", style)->getWorldPosition();
+    const Vec2 pencil = scrollTo("eyelashLayer", style);
     m_player.down(pencil);
     m_player.slide(pencil - Vec2(150, 0));
     m_player.wait(1);
     note("pencil");
-    for (int pass = 0; pass < 4 && (pass == 0 || !m_player.shows(nextButton())); ++pass) {
+    for (int pass = 0; pass < MostPasses && (pass == 0 || !m_player.shows(nextButton())); ++pass) {
         for (const char* eye : {"eye02", "eye01"})
             m_player.scrub(shifted(getCanvasBox(eye), PencilGrip), 20);
         m_player.wait(0.4);
@@ -145,18 +170,18 @@ void SalonWalkthrough::drawEyeliner(int style)
 
 void SalonWalkthrough::tapPupil(int style)
 {
-    m_player.tap(waitForItem("cooleyesLayer", style)->getWorldPosition());
+    m_player.tap(scrollTo("cooleyesLayer", style));
 }
 
 void SalonWalkthrough::chooseFacePaint(int style)
 {
-    m_player.tap(waitForItem("faceLayer", style)->getWorldPosition());
+    m_player.tap(scrollTo("faceLayer", style));
 }
 
 void SalonWalkthrough::rubFacePaint()
 {
     const Vec2 grip = grabTool("penLayer");
-    for (int pass = 0; pass < 4 && (pass == 0 || !m_player.shows(nextButton())); ++pass) {
+    for (int pass = 0; pass < MostPasses && (pass == 0 || !m_player.shows(nextButton())); ++pass) {
         m_player.scrub(shifted(getCanvasBox("paint"), grip), 22);
         m_player.wait(0.4);
     }
@@ -164,12 +189,13 @@ void SalonWalkthrough::rubFacePaint()
     m_player.up();
 }
 
-void SalonWalkthrough::vote(bool rightly)
+bool SalonWalkthrough::vote(bool rightly)
 {
     m_player.waitFor(named("touchLayer") && touchable());
     const auto pets = m_player.findAll(ofClass("Role") && inside("playerLayer"));
-    const bool leftWins = pets.at(0)->getTag() > pets.at(1)->getTag();
-    m_player.tap(leftWins == rightly ? "rate_UI/button01" : "rate_UI/button02");
+    const int lead = pets.at(0)->getTag() - pets.at(1)->getTag();
+    m_player.tap((lead > 0) == rightly ? "rate_UI/button01" : "rate_UI/button02");
+    return rightly || lead == 0;
 }
 
 void SalonWalkthrough::reachHairColor()
@@ -177,7 +203,9 @@ void SalonWalkthrough::reachHairColor()
     fillBowl(3, 2);
     pressNext();
     stir();
-    daubAndWipe();
+    dipIntoDish();
+    daub();
+    wipe();
     dryHair(2, 3);
     pressNext();
 }
@@ -185,7 +213,8 @@ void SalonWalkthrough::reachHairColor()
 void SalonWalkthrough::reachPupils()
 {
     reachHairColor();
-    dyeHair(-2);
+    turnWheel(-2);
+    dyeHair();
     pressNext();
     drawEyeliner(4);
     pressNext();

@@ -18,15 +18,20 @@ public:
 
     void fillBowl(int base, int ingredient);
     void stir();
-    void daubAndWipe();
+    void dipIntoDish();
+    void daub();
+    void wipe();
     void dryHair(int firstButton, int secondButton);
-    /// Turns the wheel clockwise by so many sectors, and brushes a band of the hair, in parts of its width.
-    void dyeHair(int sectors, float from = 0, float to = 1);
+    /// Clockwise, once it has stopped spinning.
+    void turnWheel(int sectors);
+    /// Brushes a share of the hair's width, from the left.
+    void dyeHair(float share = 1);
     void drawEyeliner(int style);
     void tapPupil(int style);
     void chooseFacePaint(int style);
     void rubFacePaint();
-    void vote(bool rightly);
+    /// Answers whether the vote counts as right, as any does in a tie.
+    bool vote(bool rightly);
 
     /// Each plays from the start of the game, with choices of its own.
     void reachHairColor();
@@ -36,12 +41,15 @@ public:
 
     /// The pet's canvas for a slot, in the world.
     Rect getCanvasBox(const std::string& slot);
+    /// Holds a tool by its child "offset", and answers the way from its tip to the finger.
+    Vec2 grabTool(const std::string& name);
+    /// Brings an item of a list into its window, and answers where it lies.
+    Vec2 scrollTo(const std::string& list, int number);
 
 private:
     void note(const std::string& moment) const;
-    /// Holds a tool by a child "offset", and answers the way from its tip to the finger.
-    Vec2 grabTool(const std::string& name);
-    RefPtr<Node> waitForItem(const std::string& list, int number);
+    Rect getFaceBox();
+    void rubFaceUntil(const std::string& what, const ScriptedPlayer::Condition& isDone);
 
     ScriptedPlayer& m_player;
     Observer m_observer;
