@@ -35,7 +35,7 @@ def _build_pictures(pack):
         for ingredient, (name, tint) in enumerate(INGREDIENTS, 1):
             specks = art["specks"].paint(tint)
             pack.picture(f"{MASK}/plasterPic/{base}{ingredient}.png",
-                         stack(art["dab"].paint(paint), specks.scaled(0.85).moved(3, 4)))
+                         stack(art["dab"].recolor(sun=paint), specks.scaled(0.7).moved(2, -2)))
             pack.picture(f"{MASK}/dish/{base}{ingredient}.png",
                          stack(art["dish-cream"].paint(paint), specks.moved(-48, -34), specks.moved(4, -62),
                                art[name].fitted(60, 60).moved(52, -42), art["dish"]).sized(220, 220))
@@ -88,9 +88,9 @@ def mixing_table(pack):
     _build_pictures(pack)
     _build_clock(pack)
     spoon = pack.picture(f"{MASK}/stick/clean.png", art["spoon"].hide("dollop"))
-    drops = [art["dab"].paint("cream"), art["specks"].paint("sun"), art["dab"].paint("cream")]
+    drops = [art["specks"].paint(paint) for paint in ("cream", "sun", "cream")]
     pour = pack.particles("particles/pour.plist", drops, count=26, duration=FOREVER, life=(0.4, 0.55), x=(-8, 8),
-                          angle=(290, 330), speed=(90, 170), gravity=(0, -1100), size=(18, 34), spin=(-200, 200))
+                          angle=(290, 330), speed=(90, 170), gravity=(0, -1100), size=(34, 56), spin=(-200, 200))
     middle = BOWL_SIZE / 2
     return [
         Panel("bowlLayer",
