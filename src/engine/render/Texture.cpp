@@ -62,6 +62,19 @@ void Texture::setFilter(Filter filter)
     bindForChange();
     for (const GLenum direction : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, direction, filter == Filter::Linear ? GL_LINEAR : GL_NEAREST);
+    m_usesMipmaps = false;
+}
+
+void Texture::makeMipmaps()
+{
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!extensions || std::string_view(extensions).find("GL_OES_texture_npot") == std::string_view::npos)
+        return;
+
+    bindForChange();
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    m_usesMipmaps = true;
 }
 
 void Texture::setWrap(Wrap wrap)
@@ -98,6 +111,8 @@ bool Texture::update(int x, int y, const Image& image)
     if (x < 0 || y < 0 || image.getWidth() > m_width - x || image.getHeight() > m_height - y)
         return false;
 
+    if (m_usesMipmaps)
+        setFilter(Filter::Linear);
     bindForChange();
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
                     image.pixels().data());

@@ -35,6 +35,7 @@ public:
     /// A rectangle of pixels as texture coordinates.
     Rect toCoordinates(const Rect& pixels) const;
 
+    bool usesMipmaps() const { return m_usesMipmaps; }
     /// Known to cover whatever it is drawn over.
     bool isOpaque() const { return m_opaque; }
     /// Outside this box, filtering included, all pixels are known to be zero.
@@ -44,6 +45,10 @@ public:
 
     void setFilter(Filter filter);
     void setWrap(Wrap wrap);
+    /// Makes smaller copies of the present pixels, so that the picture stays smooth when it is drawn far below its
+    /// size. They are used until the pixels or the filter are set anew. A card that cannot do this for every size does
+    /// nothing.
+    void makeMipmaps();
     /// Takes the image's size and pixels, with linear filtering and clamped edges. Every sprite of it shows the change.
     void replace(const Image& image);
     /// Overwrites a part. False when the image does not fit there.
@@ -59,6 +64,7 @@ private:
     Alpha m_alpha = Alpha::Premultiplied;
     bool m_opaque = false;
     bool m_drawnInto = false;
+    bool m_usesMipmaps = false;
     Rect m_usedBounds;
     std::string m_name;
 };

@@ -3,6 +3,7 @@
 #include "data/progress/DataUtil.h"
 #include "data/progress/PaperData.h"
 #include "engine/drawables/RenderTexture.h"
+#include "engine/render/Texture.h"
 #include "helpers/QMGet.h"
 #include "helpers/QMNode.h"
 #include "hub/room/Room.h"
@@ -53,22 +54,26 @@ void RoomBgTextureManager::makeTexture(const std::string& path)
         return;
     }
 
-    m_picture->beginWithClear();
-    QMNode::visit_node(saved, true);
-    m_picture->end();
+    draw({saved});
 }
 
 void RoomBgTextureManager::saveTexture()
 {
     if (m_beforeMake)
         m_beforeMake();
-    m_picture->beginWithClear();
-    QMNode::visit_node(doIns()->getBgLayer(), false);
-    QMNode::visit_node(doIns()->getPropLayer(), false);
-    m_picture->end();
+    draw({doIns()->getBgLayer(), doIns()->getPropLayer()});
     if (m_afterMake)
         m_afterMake();
     RoomTextureHelper::saveImage(getHouseIndex(), HousePicture, m_picture);
+}
+
+void RoomBgTextureManager::draw(std::initializer_list<Node*> nodes)
+{
+    m_picture->beginWithClear();
+    for (Node* node : nodes)
+        QMNode::visit_node(node, true);
+    m_picture->end();
+    m_picture->getTexture()->makeMipmaps();
 }
 
 void RoomBgTextureManager::loadPaper()

@@ -28,6 +28,7 @@ public:
 
 private:
     bool init() override;
+    void draw(std::initializer_list<Node*> nodes);
 
     RenderTexture* m_picture = nullptr;
     std::function<void()> m_beforeMake;

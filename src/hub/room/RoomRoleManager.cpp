@@ -14,6 +14,16 @@ namespace {
 constexpr int ScaleTag = 1111;
 constexpr int StandingLoop = 1;
 
+/// On the map a pet is a tenth of its size.
+void keepSmooth(const Role& pet)
+{
+    for (const Slot& slot : pet.getSkeleton().getSlots()) {
+        Texture* texture = slot.getAttachment() ? slot.getAttachment()->getTexture() : nullptr;
+        if (texture && !texture->usesMipmaps())
+            texture->makeMipmaps();
+    }
+}
+
 }  // namespace
 
 bool RoomRoleManager::init()
@@ -26,6 +36,7 @@ bool RoomRoleManager::init()
         return false;
 
     m_pet = pet;
+    keepSmooth(*pet);
     RolePositionData* places = RolePositionData::getInstance();
     pet->setName("pet");
     pet->setScale(RoomUtil::PetScaleOnMap);

@@ -20,6 +20,21 @@ TEST_F(RenderTextureTest, ShowsItsPictureCentredAndUprightAndItsTextureOutlivesI
     EXPECT_EQ(pixelAt({190, 109}), Blue);
 }
 
+TEST_F(RenderTextureTest, MipmapsAverageAShrunkenPictureUntilItsPixelsChange)
+{
+    // A line in every eighth column, which samples in the middle of each block of eight would miss.
+    Image lines(48, 48, Color4::Black);
+    for (int index = 0; index < 48 * 48; index += 8)
+        lines.at(index % 48, index / 48) = Color4::White;
+    const auto sprite = makeSprite(lines);
+    sprite->setScale(1.0f / 8);
+    sprite->getTexture()->makeMipmaps();
+    EXPECT_NEAR(render(*sprite).at(3, 3).r, 32, 2);
+
+    sprite->getTexture()->update(0, 0, Image(48, 48, Red));
+    EXPECT_EQ(render(*sprite).at(3, 3), Red);
+}
+
 TEST_F(RenderTextureTest, ANodeVisitedByHandIgnoresItsAncestorsAndMayChangeAtOnce)
 {
     const auto parent = addToScene(Node::create());

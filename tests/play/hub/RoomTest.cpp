@@ -59,9 +59,9 @@ TEST_F(Rooms, KeepWhatTheChildArrangedOverARestart)
 
 TEST_F(Rooms, ShowAllTheirProps)
 {
-    const std::vector<Vec2> places{{110, 250},  {1220, 420}, {930, 300},  {250, 300}, {1120, 250}, {780, 260},
-                                   {1130, 560}, {120, 500},  {1270, 240}, {640, 240}, {270, 660},  {420, 660},
-                                   {570, 660},  {345, 500},  {495, 500},  {645, 500}};
+    const std::vector<Vec2> places{{330, 200},  {1180, 250}, {1010, 330}, {700, 470}, {900, 230}, {130, 300},
+                                   {1150, 480}, {110, 540},  {1280, 480}, {680, 240}, {270, 670}, {440, 670},
+                                   {610, 670},  {250, 490},  {400, 490},  {550, 490}};
     for (std::size_t index = 0; index < places.size(); ++index)
         placeProp(static_cast<int>(index) + 1, places[index]);
     settings().setInt("House001_Paper001_Location", InRoom);
