@@ -119,8 +119,9 @@ std::string Settings::getString(const std::string& key, const std::string& fallb
     const Value* value = find(key);
     if (!value)
         return fallback;
+    // The file keeps no sign for a zero.
     if (value->isNumber())
-        return formatText("%.10g", value->asDouble());
+        return value->asDouble() == 0 ? "0" : formatText("%.10g", value->asDouble());
     return value->asText(value->asBool() ? "true" : "false");
 }
 

@@ -76,6 +76,17 @@ TEST_F(SettingsTest, AValueOfAnotherTypeIsConverted)
     EXPECT_EQ(settings.getInt("flag"), 1);
 }
 
+TEST_F(SettingsTest, ANegativeZeroReadsTheSameBeforeAndAfterASave)
+{
+    Files::writeAtomically(path, R"({"zero": -0})");
+    settings = reopen();
+    EXPECT_EQ(settings.getString("zero"), "0");
+
+    settings.setInt("level", 1);
+    ASSERT_TRUE(settings.flush());
+    EXPECT_EQ(reopen().getString("zero"), "0");
+}
+
 TEST_F(SettingsTest, EachDamagedFileIsKeptUnderAnotherName)
 {
     for (const char* damaged : {"{\"level\": 3", "[]"}) {
