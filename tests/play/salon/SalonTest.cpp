@@ -55,8 +55,10 @@ TEST_EVERY_SHAPE(Salon, PlaysToThreeStars)
         if (const auto rack = find("rack"); rack && moment == "pupils") {
             EXPECT_LT(centerOf(*rack).x, worldBoxOf(*find("bgLayer02")).right()) << "the list is beside the salon";
         }
-        if (moment == "eyeliner" && getScreenSize() == DefaultScreenSize)
+        if (moment == "eyeliner" && getScreenSize() == DefaultScreenSize) {
+            wait(0.9);
             showcase("salon");
+        }
     };
     gotoGame(Game);
     SalonWalkthrough(*this, shoot).reachShow();
@@ -218,7 +220,7 @@ TEST_F(Salon, PaintsTheLaterOfTwoQuickChoices)
     screenshot("salon/preview");
 
     const Vec2 grip = salon.grabTool("penLayer");
-    slide(salon.getCanvasBox("paint").center() + grip);
+    slide(salon.locateCanvas("paint") + grip);
     up();
     wait(1);
     EXPECT_FALSE(shows(SalonWalkthrough::nextButton())) << "one stroke is not enough";

@@ -12,7 +12,7 @@ const BenchRow Salon("salon", [](Bench& bench) {
 
     // Each move paints the canvas, and composes two more pictures of its size.
     const Vec2 grip = salon.grabTool("brush");
-    const Vec2 hair = salon.getCanvasBox("dress10").center() + grip;
+    const Vec2 hair = salon.locateCanvas("dress10") + grip;
     bench.slide(hair + Vec2(100, 0));
     bench.measureFrames("salon: dyeing", [&] { bench.stir(hair, 2.5f); });
 });

@@ -9,14 +9,10 @@ namespace tavro {
 namespace {
 
 constexpr Vec2 PencilGrip{30, -50};
+constexpr int RowPitch = 26;
 constexpr int MostPasses = 5;
 constexpr float ListMiddle = 314;
 constexpr float ListReach = 250;
-
-Rect shifted(const Rect& box, Vec2 offset)
-{
-    return {box.origin() + offset, box.size()};
-}
 
 }  // namespace
 
@@ -36,10 +32,28 @@ void SalonWalkthrough::pressNext()
     m_player.tap(nextButton());
 }
 
-Rect SalonWalkthrough::getCanvasBox(const std::string& slot)
+RefPtr<Node> SalonWalkthrough::findCanvas(const std::string& slot)
 {
-    const auto canvas = m_player.findAllEvenHidden(named(slot) && ofClass("KSCanvas")).at(0);
-    return canvas->getNodeToWorld().apply(Rect({}, canvas->getContentSize()));
+    return m_player.findAllEvenHidden(named(slot) && ofClass("KSCanvas")).at(0);
+}
+
+Vec2 SalonWalkthrough::locateCanvas(const std::string& slot)
+{
+    const auto canvas = findCanvas(slot);
+    return canvas->toWorldSpace(canvas->getContentSize().center());
+}
+
+void SalonWalkthrough::rubCanvas(const std::string& slot, Vec2 grip, float share)
+{
+    // In the canvas's own space, so that the rows stay in place on a pet that moves.
+    const auto canvas = findCanvas(slot);
+    const Size size = canvas->getContentSize();
+    for (int row = 0; row * RowPitch < static_cast<int>(size.height); ++row) {
+        for (const float part : {0.03f, 0.5f, 0.97f}) {
+            const float x = (row % 2 == 0 ? part : 1 - part) * share * size.width;
+            m_player.move(canvas->toWorldSpace({x, row * RowPitch}) + grip);
+        }
+    }
 }
 
 Vec2 SalonWalkthrough::grabTool(const std::string& name)
@@ -143,11 +157,7 @@ void SalonWalkthrough::turnWheel(int sectors)
 
 void SalonWalkthrough::dyeHair(float share)
 {
-    const Vec2 grip = grabTool("brush");
-    Rect band = shifted(getCanvasBox("dress10"), grip);
-    band.width *= share;
-    m_player.slide(band.origin());
-    m_player.scrub(band, 20);
+    rubCanvas("dress10", grabTool("brush"), share);
     note("dye");
     m_player.up();
 }
@@ -161,7 +171,7 @@ void SalonWalkthrough::drawEyeliner(int style)
     note("pencil");
     for (int pass = 0; pass < MostPasses && (pass == 0 || !m_player.shows(nextButton())); ++pass) {
         for (const char* eye : {"eye02", "eye01"})
-            m_player.scrub(shifted(getCanvasBox(eye), PencilGrip), 20);
+            rubCanvas(eye, PencilGrip);
         m_player.wait(0.4);
     }
     note("eyeliner");
@@ -182,7 +192,7 @@ void SalonWalkthrough::rubFacePaint()
 {
     const Vec2 grip = grabTool("penLayer");
     for (int pass = 0; pass < MostPasses && (pass == 0 || !m_player.shows(nextButton())); ++pass) {
-        m_player.scrub(shifted(getCanvasBox("paint"), grip), 22);
+        rubCanvas("paint", grip);
         m_player.wait(0.4);
     }
     note("paint");

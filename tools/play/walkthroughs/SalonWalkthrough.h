@@ -39,8 +39,8 @@ public:
     void reachFacePaint();
     void reachShow();
 
-    /// The pet's canvas for a slot, in the world.
-    Rect getCanvasBox(const std::string& slot);
+    /// The middle of the pet's canvas for a slot.
+    Vec2 locateCanvas(const std::string& slot);
     /// Holds a tool by its child "offset", and answers the way from its tip to the finger.
     Vec2 grabTool(const std::string& name);
     /// Brings an item of a list into its window, and answers where it lies.
@@ -48,6 +48,8 @@ public:
 
 private:
     void note(const std::string& moment) const;
+    RefPtr<Node> findCanvas(const std::string& slot);
+    void rubCanvas(const std::string& slot, Vec2 grip, float share = 1);
     Rect getFaceBox();
     void rubFaceUntil(const std::string& what, const ScriptedPlayer::Condition& isDone);
 
