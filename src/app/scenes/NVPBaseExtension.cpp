@@ -40,6 +40,8 @@ void NVPBaseExtension::stepEnd(int /*step*/)
     }
     stopAllActions();
     stopTip();
+    // Taking a hint away may have set the next one going.
+    stopDelayTip();
     disableNextBtn(true, true);
 }
 

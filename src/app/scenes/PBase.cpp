@@ -66,7 +66,11 @@ bool PBase::init()
     addChild(m_topLayer, InterfaceZOrder);
     addChild(m_bottomLayer, InterfaceZOrder);
     if (getGameNumber() != GameNumber::MainMap)
-        addChild(TRToolbar::createBackKey([this] { goBack(); }));
+        addChild(TRToolbar::createBackKey([this] {
+            if (isMiniGame(getGameNumber()))
+                logDebug("g_isMiniGame------------------>2");
+            goBack();
+        }));
 
     initPopupMenu();
     initAdsBanner();
@@ -161,8 +165,11 @@ void PBase::disableBackBtn(bool fade)
 
 void PBase::onBacKTouchEnd(bool clicked)
 {
-    if (clicked && isMiniGame(getGameNumber()) && m_backButton->isEnabled())
-        goBack();
+    if (!clicked || !isMiniGame(getGameNumber()) || !m_backButton->isEnabled())
+        return;
+
+    logDebug("g_isMiniGame------------------>1");
+    goBack();
 }
 
 void PBase::goBack()

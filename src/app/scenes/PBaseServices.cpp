@@ -58,6 +58,13 @@ void giveMenuLook(KSButton* button)
     button->noClickMoveEffect();
 }
 
+/// Without such a message the label keeps the layout's own text.
+void setCaption(Label* label, const std::string& messageKey)
+{
+    if (const std::string text = MessageTemplate::textOf(messageKey); label && !text.empty())
+        label->setText(text);
+}
+
 void mailSnapshot()
 {
     std::string mail = Common::getSetting("EMAIL_SHARE");
@@ -156,9 +163,9 @@ void PBase::showSnapshot(const std::string& frameFile)
 
     if (auto* dialog = TRSnapshotLayerJson::snapShow("game/json/snapshot.json", picture, nullptr, 0)) {
         dialog->setOnButtonClick(std::bind_front(&PBase::onSnapshotClick, this));
-        dialog->setButtonLabelString("text1", MessageTemplate::textOf("snapshot:share"));
-        dialog->setButtonLabelString("text2", MessageTemplate::textOf("snapshot:email"));
-        dialog->setButtonLabelString("text3", MessageTemplate::textOf("snapshot:photos"));
+        for (const auto& [label, key] :
+             {std::pair("text1", "snapshot:share"), {"text2", "snapshot:email"}, {"text3", "snapshot:photos"}})
+            setCaption(dialog->getLayerJson()->findSubNode<Label>(label), key);
     } else {
         onSnapshotClosed();
     }
@@ -212,7 +219,7 @@ void PBase::showInfoDialog()
     for (const std::string name : {"contact_us", "like_us", "rate_us"}) {
         layout->setSubNodeOnClick(name, onInfoChoice, KSLayerJson::ClickEffect::Unchanged);
         if (auto* label = QMGet::child<Label>("text", name, layout)) {
-            label->setText(MessageTemplate::textOf("info:" + name));
+            setCaption(label, "info:" + name);
             QMSet::labelSize(label, layout->findSubNode("text_limited"));
         }
     }

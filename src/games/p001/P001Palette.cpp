@@ -40,7 +40,7 @@ std::vector<KSSprite*> P001::prepareList(std::string_view layer, std::string_vie
 
 Vec2 P001::getListShift() const
 {
-    // On a wide screen the layout has already moved that far, by being centred.
+    // The salon is cut off at the edge of the design, so on a wide screen its lists stay out of the margin.
     return {std::min(getEdgeOffset().x, 0.0f), 0};
 }
 
