@@ -10,4 +10,11 @@ public:
     using runtime_error::runtime_error;
 };
 
+/// For what a script takes for granted as it goes along.
+inline void ensure(bool holds, const std::string& what)
+{
+    if (!holds)
+        throw PlayError("Expected " + what);
+}
+
 }  // namespace tavro

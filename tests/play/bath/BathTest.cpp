@@ -1,37 +1,53 @@
 #include "app/Loading.h"
 #include "data/GameUtil.h"
+#include "data/progress/GiftData.h"
 #include "engine/render/Image.h"
 #include "play/NodeFacts.h"
-#include "play/bath/BathPlay.h"
+#include "play/support/PlayTest.h"
+#include "play/walkthroughs/BathWalkthrough.h"
 #include "services/Common.h"
 
 namespace tavro {
 
+class Bath : public PlayTest {
+protected:
+    static constexpr int Game = 2;
+
+    /// Answers the stars that the game gave.
+    int finish(int pet = 1)
+    {
+        bath.finish();
+        return GiftData::getInstance()->getGiftLevel(pet);
+    }
+
+    BathWalkthrough bath{*this};
+};
+
 TEST_EVERY_SHAPE(Bath, GivesThreeStarsForThreePhotosAndSixStickers)
 {
     const int width = static_cast<int>(GetParam().width);
-    keepPicturesIn("bath/" + std::to_string(width));
+    bath.setObserver([&](const std::string& moment) { screenshot("bath/" + std::to_string(width) + "/" + moment); });
     const int pet = width == 1363 ? 1 : width == 1024 ? 3 : 5;
     gotoGame(Game, pet);
-    wash();
+    bath.wash();
     for (const char* item : {"UILayer/01/icon", "UILayer/03/icon"}) {
         wait(2.5);
         tap(item);
     }
     wait(2);
-    goToEasel(3);
-    takeLesson();
-    placeOneOfEach();
+    bath.goToEasel(3);
+    bath.takeLesson();
+    bath.placeOneOfEach();
 
     const Vec2 middle = locate(withFile("bg_07.png"));
     for (const auto& [number, offset] : {std::pair(1, Vec2(-220, 60)), {3, Vec2(225, 20)}, {4, Vec2(-200, -100)}}) {
-        const Vec2 start = locate(icon("orn", number));
+        const Vec2 start = locate(BathWalkthrough::icon("orn", number));
         down(start);
         slide(start - Vec2(60, 0), 0.1);
         slide(middle + offset);
         up();
         wait(0.3);
-        const auto dropped = waitFor(sticker("orn") && withFile("orn_0" + std::to_string(number)), 1);
+        const auto dropped = waitFor(BathWalkthrough::sticker("orn") && withFile("orn_0" + std::to_string(number)), 1);
         EXPECT_LT(centerOf(*dropped).distanceTo(middle + offset), 30);
     }
     if (width == 1363) {
@@ -44,14 +60,14 @@ TEST_EVERY_SHAPE(Bath, GivesThreeStarsForThreePhotosAndSixStickers)
 TEST_F(Bath, GivesOneStarForLessAndShowsThePosterWhileLoading)
 {
     gotoGame(Game, 2);
-    wash();
-    goToEasel(2);
-    takeLesson();
-    placeOneOfEach();
-    place("orn", 1);
-    openTab("posterbg");
-    place("posterbg", 4);
-    EXPECT_EQ(count(sticker("bg") || sticker("oldbg")), 1);
+    bath.wash();
+    bath.goToEasel(2);
+    bath.takeLesson();
+    bath.placeOneOfEach();
+    bath.place("orn", 1);
+    bath.openTab("posterbg");
+    bath.place("posterbg", 4);
+    EXPECT_EQ(count(BathWalkthrough::sticker("bg") || BathWalkthrough::sticker("oldbg")), 1);
     EXPECT_EQ(finish(2), 1);
 
     // The night sky is at the top, and the pale clouds are below.
@@ -73,18 +89,18 @@ TEST_F(Bath, GivesOneStarForLessAndShowsThePosterWhileLoading)
 TEST_F(Bath, StickersAreTurnedScaledReplacedAndReset)
 {
     gotoGame(Game, 5);
-    wash();
-    goToEasel(1);
-    takeLesson();
-    const auto photo = find(sticker("role"));
+    bath.wash();
+    bath.goToEasel(1);
+    bath.takeLesson();
+    const auto photo = find(BathWalkthrough::sticker("role"));
     EXPECT_LT(photo->getScale(), 1);
     EXPECT_NE(photo->getRotation(), 0);
 
-    openTab("title");
-    place("title", 1);
-    place("title", 3);
-    ASSERT_EQ(count(sticker("title")), 1);
-    const auto title = find(sticker("title") && withFile("title_03"));
+    bath.openTab("title");
+    bath.place("title", 1);
+    bath.place("title", 3);
+    ASSERT_EQ(count(BathWalkthrough::sticker("title")), 1);
+    const auto title = find(BathWalkthrough::sticker("title") && withFile("title_03"));
     ASSERT_TRUE(title);
     const Vec2 middle = title->getWorldPosition();
     const Vec2 handle = locate(named("big") && touchable() && atRest());
@@ -97,16 +113,16 @@ TEST_F(Bath, StickersAreTurnedScaledReplacedAndReset)
     waitUntilGone("big", 0.5);
 
     // An icon that is dropped beside the poster goes home, and an upward drag scrolls.
-    openTab("orn");
-    const Vec2 home = locate(icon("orn", 4));
+    bath.openTab("orn");
+    const Vec2 home = locate(BathWalkthrough::icon("orn", 4));
     drag(home, home - Vec2(130, 0));
     wait(0.6);
-    EXPECT_FALSE(shows(sticker("orn")));
-    EXPECT_LT(locate(icon("orn", 4)).distanceTo(home), 1);
+    EXPECT_FALSE(shows(BathWalkthrough::sticker("orn")));
+    EXPECT_LT(locate(BathWalkthrough::icon("orn", 4)).distanceTo(home), 1);
     drag(home, home + Vec2(0, 380), 0.6);
     wait(0.6);
-    place("orn", 7);
-    EXPECT_TRUE(shows(sticker("orn") && withFile("orn_07")));
+    bath.place("orn", 7);
+    EXPECT_TRUE(shows(BathWalkthrough::sticker("orn") && withFile("orn_07")));
 
     tap("cx");
     EXPECT_EQ(photo->getParent()->getChildCount(), 1);
@@ -126,45 +142,45 @@ TEST_F(Bath, WashingWaitsForTheWholeJob)
     waitUntil(
         "the brush to rock", [&] { return tool->getRotation() != rest; }, 3);
 
-    pickUp("brush");
+    bath.pickUp("brush");
     const Nodes stains = findAll("stain");
-    brushOff(*stains[0]);
-    brushOff(*stains[1]);
+    bath.brushOff(*stains[0]);
+    bath.brushOff(*stains[1]);
     cancel();
     wait(1);
     ASSERT_TRUE(shows(named("brush") && touchable()));
-    brush();
+    bath.brush();
 
-    pickUp("hair_s");
+    bath.pickUp("hair_s");
     slide(ofClass("Role"));
     wait(0.5);
     up();
     wait(1.5);
     ASSERT_TRUE(shows(named("hair_s") && touchable()));
-    oil();
-    shampoo();
-    shower();
+    bath.oil();
+    bath.shampoo();
+    bath.shower();
     EXPECT_EQ(settings().getInt("Role004_Dress_Hat"), 2);
-    comb();
+    bath.comb();
     EXPECT_EQ(settings().getInt("Role004_Dress_Hat"), 0);
-    goToEasel(3);
-    takeLesson();
-    placeOneOfEach();
+    bath.goToEasel(3);
+    bath.takeLesson();
+    bath.placeOneOfEach();
     EXPECT_EQ(finish(4), 2);
 }
 
 TEST_F(Bath, ShampooEndsWhenTheLastBubblesFillAllAtOnce)
 {
     gotoGame(Game);
-    brush();
-    oil();
-    pickUp("xzq");
+    bath.brush();
+    bath.oil();
+    bath.pickUp("xzq");
     const Query waiting = childOf("bubblelayer") && (withTag(0) || withTag(1) || withTag(11));
     const Vec2 spout = find("xzq")->getContentSize().center() - Vec2(5, 15);
     for (int pass = 0; pass < 2; ++pass) {
         // So fast that no bubble has time to fill before the last is touched.
         for (const auto& bubble : findAllEvenHidden(waiting))
-            move(aim("xzq", spout, bubble->getWorldPosition()));
+            move(bath.aim("xzq", spout, bubble->getWorldPosition()));
         move({1100, 300});
         wait(0.5);
     }
@@ -176,8 +192,8 @@ TEST_F(Bath, ShampooEndsWhenTheLastBubblesFillAllAtOnce)
 TEST_F(Bath, HastyTouchesCannotRunAStepTwice)
 {
     gotoGame(Game);
-    wash();
-    goToStudio();
+    bath.wash();
+    bath.goToStudio();
     tap("prop02");
     EXPECT_TRUE(shows(withAnimation("aniPose2")));
 
@@ -186,37 +202,37 @@ TEST_F(Bath, HastyTouchesCannotRunAStepTwice)
     wait(1.55);
     tap("camera");
     wait(0.5);
-    EXPECT_FALSE(shows(nextButton()));
-    tap(nextButton());
+    EXPECT_FALSE(shows(BathWalkthrough::nextButton()));
+    tap(BathWalkthrough::nextButton());
     tap("camera");
     wait(3);
-    EXPECT_FALSE(shows(nextButton()));
+    EXPECT_FALSE(shows(BathWalkthrough::nextButton()));
 
     // A corner of the photo is empty, and the handle stays in reach however far the photo goes.
-    tap(worldBoxOf(*find(sticker("role"))).origin() + Vec2(8, 8));
+    tap(worldBoxOf(*find(BathWalkthrough::sticker("role"))).origin() + Vec2(8, 8));
     wait(0.5);
     EXPECT_FALSE(shows("big"));
-    drag(sticker("role"), {5, 300}, 0.1);
+    drag(BathWalkthrough::sticker("role"), {5, 300}, 0.1);
     EXPECT_GT(locate(named("big") && touchable() && atRest()).x, 200);
     tap("big");
 
     // Reset while an icon is in the air
-    openTab("title");
-    tap(icon("title", 1));
+    bath.openTab("title");
+    tap(BathWalkthrough::icon("title", 1));
     tap("cx");
     wait(1);
-    EXPECT_FALSE(shows(sticker("title")));
+    EXPECT_FALSE(shows(BathWalkthrough::sticker("title")));
     EXPECT_FALSE(shows("title/complete"));
-    placeOneOfEach();
+    bath.placeOneOfEach();
 
     tap(named("remove") && touchable() && atRest());
-    EXPECT_FALSE(shows(sticker("orn")));
+    EXPECT_FALSE(shows(BathWalkthrough::sticker("orn")));
 
     // Next while an icon is in the air
-    tap(icon("orn", 1));
-    tap(nextButton());
+    tap(BathWalkthrough::icon("orn", 1));
+    tap(BathWalkthrough::nextButton());
     wait(1);
-    EXPECT_FALSE(shows(nextButton()));
+    EXPECT_FALSE(shows(BathWalkthrough::nextButton()));
     EXPECT_FALSE(shows("big"));
     EXPECT_FALSE(shows(named("ico01") && !inside("ui_layer")));
     waitFor(ofClass("GameFinishDialog"));
@@ -233,23 +249,23 @@ TEST_F(Bath, SurvivesAToddlerAtEveryStage)
         wait(2);
     };
     pester(3);
-    brush();
+    bath.brush();
     pester(3);
-    oil();
+    bath.oil();
     pester(3);
-    shampoo();
+    bath.shampoo();
     pester(1);
-    shower();
-    comb();
-    goToStudio();
+    bath.shower();
+    bath.comb();
+    bath.goToStudio();
     pester(8);
-    shoot();
-    tap(nextButton());
-    waitFor(sticker("role") && atRest() && touchable());
-    takeLesson();
+    bath.shoot();
+    tap(BathWalkthrough::nextButton());
+    waitFor(BathWalkthrough::sticker("role") && atRest() && touchable());
+    bath.takeLesson();
     pester(40);
     for (const char* tab : {"posterbg", "title", "orn"}) {
-        openTab(tab);
+        bath.openTab(tab);
         // The list may have been scrolled anywhere.
         tap(named("ico01") && where([](const Node& icon) { return std::abs(centerOf(icon).y - 320) < 100; }));
         wait(0.5);
@@ -260,10 +276,10 @@ TEST_F(Bath, SurvivesAToddlerAtEveryStage)
 TEST_F(Bath, CanBeLeftWithAToolInHand)
 {
     gotoGame(Game);
-    brush();
-    oil();
-    shampoo();
-    pickUp("shower");
+    bath.brush();
+    bath.oil();
+    bath.shampoo();
+    bath.pickUp("shower");
     backToMap();
     up();
     EXPECT_FALSE(Common::sound.isPlaying("P002:waterjet"));

@@ -1,4 +1,4 @@
-#include "play/hub/HubPlay.h"
+#include "play/support/HubPlay.h"
 
 namespace tavro {
 namespace {

@@ -1,5 +1,5 @@
 #include "engine/files/Files.h"
-#include "play/hub/HubPlay.h"
+#include "play/support/HubPlay.h"
 
 namespace tavro {
 namespace {

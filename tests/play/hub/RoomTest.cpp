@@ -1,6 +1,6 @@
 #include "engine/scene/View.h"
 #include "framework/dialogs/TRModalDialog.h"
-#include "play/hub/HubPlay.h"
+#include "play/support/HubPlay.h"
 #include "services/Common.h"
 
 namespace tavro {

@@ -1,4 +1,5 @@
 #include "play/support/PlayTest.h"
+#include "play/walkthroughs/SurfRaceWalkthrough.h"
 #include "services/Common.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@ namespace tavro {
 namespace {
 
 constexpr int Game = 3;
-constexpr double RaceSeconds = 120;
 
 const Query Player = ofClass("PetMain");
 const Query Veil = ofClass("LessonVeil");
@@ -25,56 +25,22 @@ protected:
     void startRace(int pet = 1)
     {
         gotoGame(Game, pet);
-        waitForStart();
+        race.waitForStart();
     }
-
-    void waitForStart()
-    {
-        waitFor("tapLayer");
-        m_player = find(Player);
-        m_lane = find("lane0");
-    }
-
-    void tapWater() { tap(Vec2(900, 150)); }
-    std::string getPose() const { return describe(*m_player).animation.value_or(""); }
-    float getDistanceTo(const Node& node) const { return node.getWorldPosition().x - m_player->getWorldPosition().x; }
-    bool hasCrossedTheLine() const { return m_lane->getPositionX() < -41490; }
 
     /// Over the next quarter of a second.
     float measureSpeed()
     {
-        const float before = m_lane->getPositionX();
+        const float before = race.getLane().getPositionX();
         wait(0.25);
-        return 4 * (before - m_lane->getPositionX());
-    }
-
-    /// Plays on until the condition holds, and jumps in good time over the obstacles that match.
-    void surf(const Query& jumped, const Condition& until)
-    {
-        const auto isDue = [&](const auto& obstacle) {
-            const float distance = getDistanceTo(*obstacle);
-            return distance > 150 && distance < 230 && jumped.matches(*obstacle);
-        };
-        const double start = getTime();
-        while (!until()) {
-            ASSERT_LT(getTime() - start, RaceSeconds);
-            if (getPose() != "aniJump" && std::ranges::any_of(m_lane->getChildren(), isDue))
-                tapWater();
-            else
-                runFrame();
-        }
-    }
-
-    void surfToTheLine(const Query& jumped)
-    {
-        surf(jumped, [&] { return hasCrossedTheLine(); });
+        return 4 * (before - race.getLane().getPositionX());
     }
 
     /// Avoids everything else, also the rushes, so that the pet arrives at its usual speed.
     void runInto(const Query& kind, const std::string& sound)
     {
         const int heard = countSounds(sound);
-        surf(!kind, [&] { return countSounds(sound) > heard; });
+        race.surf(!kind, [&] { return countSounds(sound) > heard; });
     }
 
     int waitForStars()
@@ -87,8 +53,8 @@ protected:
     int raceForStars(const Query& jumped)
     {
         startRace();
-        tapWater();
-        surfToTheLine(jumped);
+        race.tapWater();
+        race.surfToTheLine(jumped);
         return waitForStars();
     }
 
@@ -97,8 +63,7 @@ protected:
         return Common::sound.isPlaying("P003:surf") || Common::sound.isPlaying("P003:rush");
     }
 
-    RefPtr<Node> m_player;
-    RefPtr<Node> m_lane;
+    SurfRaceWalkthrough race{*this};
 };
 
 TEST_EVERY_SHAPE(SurfRace, TeachesTheJumpAndIsWonByJumping)
@@ -106,24 +71,24 @@ TEST_EVERY_SHAPE(SurfRace, TeachesTheJumpAndIsWonByJumping)
     gotoGame(Game, 3);
     wait(3.5);
     screenshot("surf/countdown");
-    waitForStart();
+    race.waitForStart();
 
     waitFor(Veil);
-    const float frozenAt = m_lane->getPositionX();
+    const float frozenAt = race.getLane().getPositionX();
     wait(3);
     screenshot("surf/lesson");
-    EXPECT_EQ(m_lane->getPositionX(), frozenAt);
-    const Vec2 buoy = m_lane->getChildren().front()->getWorldPosition();
+    EXPECT_EQ(race.getLane().getPositionX(), frozenAt);
+    const Vec2 buoy = race.getLane().getChildren().front()->getWorldPosition();
     EXPECT_NEAR(find(Finger)->getWorldPosition().x, buoy.x + 80, 0.1);
     EXPECT_GT(colorAt(buoy + Vec2(0, -60)).g, 150);
     EXPECT_LT(colorAt(buoy + Vec2(0, -200)).g, 60);
 
-    tapWater();
+    race.tapWater();
     wait(1.5);
     EXPECT_FALSE(shows(Veil || Finger));
     EXPECT_EQ(countSounds("P003_collide"), 0);
 
-    surfToTheLine(Hazard);
+    race.surfToTheLine(Hazard);
     wait(0.25);
     screenshot("surf/finish");
     EXPECT_TRUE(shows(Confetti));
@@ -137,10 +102,10 @@ TEST_F(SurfRace, ALastPlaceStillGivesAStarAndTheChildIsCheeredOn)
 {
     startRace();
     const double start = getTime();
-    tapWater();
-    surf(Rush, [&] { return countSounds("come_on") > 0; });
+    race.tapWater();
+    race.surf(Rush, [&] { return countSounds("come_on") > 0; });
     EXPECT_NEAR(getTime() - start, 30, 0.1);
-    surfToTheLine(Rush);
+    race.surfToTheLine(Rush);
     EXPECT_EQ(countSounds("come_on"), 2);
     EXPECT_EQ(waitForStars(), 1);
     screenshot("surf/last-place");
@@ -151,7 +116,7 @@ TEST_F(SurfRace, GivesTheLessonOnceARun)
     const auto teaches = [&] { return waitAtMost(6, [&] { return shows(Veil); }); };
     inEarlierRun([&] {
         startRace();
-        tapWater();
+        race.tapWater();
         EXPECT_FALSE(teaches());
     });
 
@@ -160,7 +125,7 @@ TEST_F(SurfRace, GivesTheLessonOnceARun)
     EXPECT_TRUE(teaches());
     startRace();
     EXPECT_TRUE(teaches());
-    tapWater();
+    race.tapWater();
     startRace();
     EXPECT_FALSE(teaches());
 }
@@ -168,24 +133,24 @@ TEST_F(SurfRace, GivesTheLessonOnceARun)
 TEST_F(SurfRace, BuoysAndSharksSlowThePetForTwoSeconds)
 {
     startRace(2);
-    tapWater();
+    race.tapWater();
     for (const auto& [kind, sound] : {std::pair(Buoy, "P003_collide"), std::pair(Shark, "P003_001")}) {
         SCOPED_TRACE(sound);
         runInto(kind, sound);
         const int jumps = countSounds("P003_jump");
-        tapWater();
+        race.tapWater();
         EXPECT_EQ(countSounds("P003_jump"), jumps) << "a stumbling pet cannot jump";
         EXPECT_NEAR(measureSpeed(), 400, 1);
         screenshot(std::string("surf/hit-") + sound);
 
         wait(0.35);
-        tapWater();
+        race.tapWater();
         EXPECT_NEAR(measureSpeed(), 600, 1);
         wait(0.7);
-        EXPECT_EQ(getPose(), "aniHurtrun");
+        EXPECT_EQ(race.getPose(), "aniHurtrun");
         EXPECT_NEAR(measureSpeed(), 400, 1);
         wait(0.2);
-        EXPECT_EQ(getPose(), "aniRun");
+        EXPECT_EQ(race.getPose(), "aniRun");
         EXPECT_GT(measureSpeed(), 410);
     }
 }
@@ -193,9 +158,9 @@ TEST_F(SurfRace, BuoysAndSharksSlowThePetForTwoSeconds)
 TEST_F(SurfRace, AnInkfishOnlyBlotsTheScreen)
 {
     startRace(4);
-    tapWater();
+    race.tapWater();
     runInto(Inkfish, "P003_003");
-    EXPECT_EQ(getPose(), "aniRun");
+    EXPECT_EQ(race.getPose(), "aniRun");
     wait(0.6);
     screenshot("surf/ink-flying");
     const auto blot = waitFor(withFile("blot.png"));
@@ -207,7 +172,7 @@ TEST_F(SurfRace, AnInkfishOnlyBlotsTheScreen)
 TEST_F(SurfRace, ARushGivesADashThatNothingStops)
 {
     startRace(5);
-    tapWater();
+    race.tapWater();
     runInto(Rush, "get_dash");
     EXPECT_NEAR(measureSpeed(), 1000, 1);
     EXPECT_TRUE(Common::sound.isPlaying("P003:rush"));
@@ -219,7 +184,7 @@ TEST_F(SurfRace, ARushGivesADashThatNothingStops)
     EXPECT_NEAR(measureSpeed(), 1000, 1);
     EXPECT_EQ(countSounds("watch_out") + countSounds("P003_003"), 0);
     wait(0.1);
-    EXPECT_EQ(getPose(), "aniRun");
+    EXPECT_EQ(race.getPose(), "aniRun");
     EXPECT_FALSE(Common::sound.isPlaying("P003:rush"));
     EXPECT_TRUE(Common::sound.isPlaying("P003:surf"));
 }
@@ -227,12 +192,12 @@ TEST_F(SurfRace, ARushGivesADashThatNothingStops)
 TEST_F(SurfRace, WhalesSpoutOrDiveAsTheyComeBy)
 {
     startRace();
-    tapWater();
+    race.tapWater();
     const auto whales = findAll(childOf("whaleLayer"));
-    surf(Hazard, [&] { return whales.front()->getWorldPosition().x < 590; });
+    race.surf(Hazard, [&] { return whales.front()->getWorldPosition().x < 590; });
     EXPECT_EQ(count(childOf("whaleLayer") && withAnimation("aniIdle")), std::ssize(whales) - 1);
 
-    surfToTheLine(Hazard);
+    race.surfToTheLine(Hazard);
     EXPECT_FALSE(shows(childOf("whaleLayer") && withAnimation("aniIdle")));
     EXPECT_TRUE(shows(childOf("whaleLayer") && withAnimation("aniJet")));
 }
@@ -240,11 +205,11 @@ TEST_F(SurfRace, WhalesSpoutOrDiveAsTheyComeBy)
 TEST_F(SurfRace, AWellTimedJumpClearsEveryKindOfObstacle)
 {
     startRace();
-    tapWater();
+    race.tapWater();
     const auto shark = find(Shark && inside("lane0"));
-    surf(Hazard || Rush, [&] { return getDistanceTo(*shark) < 30; });
+    race.surf(Hazard || Rush, [&] { return race.getDistanceTo(*shark) < 30; });
     showcase("surf");
-    surfToTheLine(Hazard || Rush);
+    race.surfToTheLine(Hazard || Rush);
     EXPECT_EQ(countSounds("watch_out") + countSounds("P003_003") + countSounds("get_dash"), 0);
     EXPECT_GT(countSounds("P003_jump"), 30);
 }
@@ -252,10 +217,10 @@ TEST_F(SurfRace, AWellTimedJumpClearsEveryKindOfObstacle)
 TEST_F(SurfRace, ALandingAfterTheEndDoesNotBringTheSurfSoundBack)
 {
     startRace();
-    tapWater();
-    surfToTheLine(Nothing);
+    race.tapWater();
+    race.surfToTheLine(Nothing);
     wait(2.6);
-    tapWater();
+    race.tapWater();
     waitFor("button_01", 0.6);
     const int splashes = countSounds("P003_inktouch");
     wait(1);
@@ -267,7 +232,7 @@ TEST_F(SurfRace, LeavingInMidJumpEndsItsSounds)
 {
     startRace();
     // The pet lands while the screen fades out.
-    tapWater();
+    race.tapWater();
     press(Key::Back);
     waitForGame(MainMap);
     EXPECT_EQ(countSounds("P003_inktouch"), 1);
@@ -284,7 +249,7 @@ TEST_F(SurfRace, CanBeLeftAtAnyStage)
     }
 
     startRace();
-    tapWater();
+    race.tapWater();
     runInto(Rush, "get_dash");
     backToMap();
     EXPECT_FALSE(isAnyLoopPlaying());
@@ -295,7 +260,7 @@ TEST_F(SurfRace, GoodPlayUsuallyWinsAndNoPlayUsuallyLoses)
     constexpr int Races = 6;
     int winsWithJumps = 0;
     int winsWithout = 0;
-    for (int race = 0; race < Races; ++race) {
+    for (int round = 0; round < Races; ++round) {
         winsWithJumps += raceForStars(Hazard) == 3;
         winsWithout += raceForStars(Nothing) == 3;
     }
@@ -307,9 +272,9 @@ TEST_F(SurfRace, SurvivesAMonkey)
 {
     gotoGame(Game);
     runMonkey(3, 60, {.backKeysPerMinute = 0, .avoided = withFile("back.png")});
-    waitForStart();
-    tapWater();
-    surfToTheLine(Hazard);
+    race.waitForStart();
+    race.tapWater();
+    race.surfToTheLine(Hazard);
     EXPECT_GE(waitForStars(), 1);
 }
 

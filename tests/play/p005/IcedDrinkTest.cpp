@@ -1,220 +1,96 @@
 #include "play/support/PlayTest.h"
+#include "play/walkthroughs/IcedDrinkWalkthrough.h"
 
 #include "engine/core/Text.h"
 
 namespace tavro {
 namespace {
 
-constexpr int Game = 5;
-constexpr float DragPerGlass = 400;
-constexpr float CardSpacing = 320;
+using Drink = IcedDrinkWalkthrough;
 
-const Query Next = withFile("common/next.png") && touchable();
-const Query Bag = named("cream") && touchable();
+constexpr int Game = 5;
+
+const Query Next = Drink::nextButton();
+const Query Bag = Drink::bag();
 const Query Marks = withFile("nozzle/nozzle_");
-const Query BiteLayer = named("touchLayer") && touchable();
+const Query BiteLayer = Drink::biteLayer();
 
 class IcedDrink : public PlayTest {
 protected:
-    Vec2 middle() { return locate("touchLayer"); }
-    Vec2 placeOf(const Query& query) { return findAllEvenHidden(query).at(0)->getWorldPosition(); }
-
-    void pressNext()
-    {
-        waitFor(Next);
-        wait(0.3);
-        tap(Next);
-    }
-
-    /// Too slowly for a fling.
-    void dragSideways(Vec2 from, float distance) { drag(from, from + Vec2(distance, 0), 0.5); }
-
     void start(int pet = 1)
     {
         gotoGame(Game, pet);
-        wait(3.2);
-    }
-
-    void chooseGlass(int number)
-    {
-        tap(middle());
-        for (int turn = 1; turn < number; ++turn)
-            dragSideways(middle() - Vec2(200, 0), DragPerGlass);
-        wait(0.3);
-        shoot("1-glass");
-        pressNext();
-        waitFor(fruit(1));
-    }
-
-    static Query fruit(int number) { return named("fruits") && withTag(number) && touchable(); }
-
-    void pressJuice()
-    {
-        pressNext();
-        wait(1);
-        shoot("2-crank");
-        const Vec2 axle = placeOf("rocker");
-        down(axle + Vec2(120, 0));
-        stir(axle, 3);
-        shoot("2-pouring");
-        stir(axle, -1.9f);
-        EXPECT_TRUE(shows(named("rocker") && touchable()));
-        stir(axle, 0.2f);
-        EXPECT_FALSE(shows(named("rocker") && touchable()));
-        up();
-        wait(3.2);
-        shoot("2-crab");
-        waitFor(Bag);
+        wait(Drink::IntroSeconds);
     }
 
     void reachCream(int glass = 1)
     {
         start();
-        chooseGlass(glass);
-        tap(fruit(glass));
-        pressJuice();
+        drink.chooseGlass(glass);
+        tap(Drink::fruit(glass));
+        drink.pressJuice();
     }
 
-    Vec2 middleCard() { return {placeOf("glass").x, placeOf("oard01").y}; }
-
-    void slideToNextColor()
+    int serveForStars()
     {
-        dragSideways(middleCard(), -CardSpacing);
-        wait(0.5);
-    }
-
-    /// The cream comes out below the finger. `height` is the part of the cream to cover, from the top or the bottom.
-    void pipe(float height = 1)
-    {
-        down(Bag);
-        wait(0.2);
-        const Vec2 fingerFromTip = placeOf("xifu") - placeOf("pz");
-        const Node& cream = *findAllEvenHidden("creamTop").at(0);
-        const Size size = cream.getContentSize();
-        scrub(Rect(cream.getWorldPosition() + fingerFromTip, {size.width, size.height * height}), 36);
-        if (height < 1)
-            shoot("3-piping");
-        up();
-        wait(0.5);
-    }
-
-    void spray(int nozzle, double seconds)
-    {
-        down(named(formatText("nozzle%02d", nozzle)) && touchable());
-        wait(seconds);
-        shoot("4-syrup");
-        up();
-        wait(0.3);
-    }
-
-    static Query icon(const char* list, int number)
-    {
-        return named(std::string(list) + "/icon") && withTag(number) && touchable();
-    }
-
-    void waitForList(const char* list)
-    {
-        waitFor(icon(list, 1));
-        wait(0.7);
-    }
-
-    void tapIcon(const char* list, int number)
-    {
-        tap(icon(list, number));
-        wait(1.3);
-    }
-
-    void decorate(int decoration, int straw)
-    {
-        waitForList("decorateLayer");
-        tapIcon("decorateLayer", decoration);
-        shoot("5-decoration");
-        pressNext();
-        waitForList("strawLayer");
-        tapIcon("strawLayer", straw);
-        shoot("6-straw");
-        pressNext();
-    }
-
-    /// Answers the stars.
-    int serve()
-    {
-        waitFor(named("glass") && touchable());
-        m_isShowcase ? showcase("iced-drink") : shoot("7-tray");
-        drag("glass", placeOf("collision/Node"), 0.6);
-        waitFor(BiteLayer);
-        EXPECT_LT(placeOf("glass").distanceTo(placeOf("collision/Node")), 1);
-        wait(1.4);
-        for (int bite = 0; bite < 4; ++bite) {
-            shoot(formatText("7-bite%d", bite));
-            tap(BiteLayer);
-            wait(0.4);
-        }
-        EXPECT_FALSE(shows(BiteLayer));
-        wait(3.3);
-        shoot("7-cheer");
-        waitFor(ofClass("GameFinishDialog"));
+        drink.serve();
         wait(5);
         return count(nameStartsWith("heart_") && where([](const Node& heart) { return heart.getScaleX() > 0.9f; }));
     }
 
-    void shoot(const std::string& name)
-    {
-        if (m_takesPictures)
-            screenshot("p005/" + name);
-    }
-
-    bool m_takesPictures = false;
-    bool m_isShowcase = false;
+    IcedDrinkWalkthrough drink{*this};
 };
 
 TEST_EVERY_SHAPE(IcedDrink, TwoCreamsAndThreeSyrupsEarnThreeStars)
 {
-    m_takesPictures = true;
-    m_isShowcase = getScreenSize() == DefaultScreenSize;
+    const auto shoot = [&](const std::string& moment) {
+        moment == "7-tray" && getScreenSize() == DefaultScreenSize ? showcase("iced-drink")
+                                                                   : screenshot("p005/" + moment);
+    };
+    drink.setObserver(shoot);
     start(3);
     EXPECT_FALSE(shows(Next));
-    chooseGlass(2);
-    tap(fruit(1));
-    drag(fruit(3), placeOf("g"));
+    drink.chooseGlass(2);
+    tap(Drink::fruit(1));
+    drag(Drink::fruit(3), drink.placeOf("g"));
     wait(1.2);
     shoot("2-fruit");
-    pressJuice();
+    drink.pressJuice();
 
     wait(1);
     shoot("3-colors");
-    pipe(0.6f);
+    drink.pipe(0.6f);
     EXPECT_FALSE(shows(Next));
-    slideToNextColor();
-    pipe();
-    pressNext();
+    drink.slideToNextColor();
+    drink.pipe();
+    drink.pressNext();
 
     for (const int nozzle : {1, 2, 4})
-        spray(nozzle, 0.7);
-    pressNext();
-    decorate(1, 2);
-    EXPECT_EQ(serve(), 3);
+        drink.spray(nozzle, 0.7);
+    drink.pressNext();
+    drink.decorate(1, 2);
+    EXPECT_EQ(serveForStars(), 3);
 }
 
 TEST_F(IcedDrink, OneCreamAndTwoSyrupsEarnOneStar)
 {
     reachCream(4);
-    pipe(0.5f);
-    pipe();
-    pressNext();
+    drink.pipe(0.5f);
+    drink.pipe();
+    drink.pressNext();
 
-    spray(3, 0.1);
+    drink.spray(3, 0.1);
     EXPECT_EQ(count(Marks), 0);
-    spray(2, 0.3);
-    spray(1, 1.55);
+    drink.spray(2, 0.3);
+    drink.spray(1, 1.55);
     EXPECT_EQ(count(Marks), 8);
     EXPECT_FALSE(shows(Next));
-    spray(1, 1);
+    drink.spray(1, 1);
     EXPECT_EQ(count(Marks), 8);
     EXPECT_EQ(count(withFile("nozzle_01_")), 8);
-    pressNext();
-    decorate(3, 3);
-    EXPECT_EQ(serve(), 1);
+    drink.pressNext();
+    drink.decorate(3, 3);
+    EXPECT_EQ(serveForStars(), 1);
 }
 
 class IcedDrinkGlass : public IcedDrink, public testing::WithParamInterface<int> {};
@@ -224,7 +100,7 @@ TEST_P(IcedDrinkGlass, CanBeFilled)
 {
     reachCream(GetParam());
     EXPECT_TRUE(shows(withFile(formatText("glass%02d_1.png", GetParam())) && childOf("glass")));
-    pipe();
+    drink.pipe();
     screenshot(formatText("p005/glass%d", GetParam()));
     EXPECT_TRUE(shows(Next));
 }
@@ -234,20 +110,20 @@ TEST_F(IcedDrink, EveryCreamColorCanBeCompletedAndStartsAfresh)
     reachCream();
     for (int color = 1; color <= 12; ++color) {
         EXPECT_FALSE(shows(Next || named("creamTop"))) << color;
-        pipe();
+        drink.pipe();
         EXPECT_TRUE(shows(Next)) << color;
         EXPECT_TRUE(shows(named("creamTop") && withFile(formatText("Ice%02d.png", color)))) << color;
-        slideToNextColor();
+        drink.slideToNextColor();
     }
 }
 
 TEST_F(IcedDrink, TheCarouselIgnoresTouchesOnceAGlassIsChosen)
 {
     start();
-    drag(middle(), middle() - Vec2(300, 0), 0.1);
+    drag(drink.middle(), drink.middle() - Vec2(300, 0), 0.1);
     wait(2);
-    pressNext();
-    tap(middle());
+    drink.pressNext();
+    tap(drink.middle());
     wait(0.5);
     EXPECT_FALSE(shows(Next));
 }
@@ -256,41 +132,41 @@ TEST_F(IcedDrink, TheJuicerHoldsTheLastTwoFruits)
 {
     const Query inJuicer = named("fruits") && inside("02_Juicer_layer");
     start();
-    chooseGlass(1);
+    drink.chooseGlass(1);
     EXPECT_FALSE(shows(named("rocker") && touchable()));
-    drag(fruit(4), placeOf("plate"));
+    drag(Drink::fruit(4), drink.placeOf("plate"));
     wait(0.5);
     EXPECT_FALSE(shows(inJuicer || Next));
 
     for (const int number : {4, 5, 2}) {
-        tap(fruit(number));
+        tap(Drink::fruit(number));
         wait(0.6);
     }
     EXPECT_EQ(count(inJuicer), 2);
-    EXPECT_TRUE(shows(fruit(4)));
+    EXPECT_TRUE(shows(Drink::fruit(4)));
 
-    pressNext();
-    down(placeOf("rocker") + Vec2(120, 0));
-    stir(placeOf("rocker"), 0.5f);
+    drink.pressNext();
+    down(drink.placeOf("rocker") + Vec2(120, 0));
+    stir(drink.placeOf("rocker"), 0.5f);
     EXPECT_TRUE(shows(withFile("glass_s18.plist")));
 }
 
 TEST_F(IcedDrink, ThePanelNeitherSkipsNorSpoilsTheCream)
 {
     reachCream();
-    tap(middleCard());
+    tap(drink.middleCard());
     wait(0.5);
     EXPECT_FALSE(shows(Next));
 
     // One move of exactly a card, which needs no settling.
-    down(middleCard());
+    down(drink.middleCard());
     wait(0.4);
-    move(middleCard() + Vec2(CardSpacing, 0));
+    move(drink.middleCard() + Vec2(Drink::CardSpacing, 0));
     up();
-    pipe();
+    drink.pipe();
     EXPECT_TRUE(shows(named("creamTop") && withFile("Ice12.png")));
 
-    drag(middleCard(), middleCard() + Vec2(400, 0), 0.05);
+    drag(drink.middleCard(), drink.middleCard() + Vec2(400, 0), 0.05);
     tap(Next);
     EXPECT_FALSE(shows(Bag));
     waitFor(named("nozzle01") && touchable());
@@ -301,19 +177,19 @@ TEST_F(IcedDrink, ANewChoiceReplacesTheOldAndAMissGoesBack)
 {
     const Query onCream = named("creamTop/decorate");
     reachCream();
-    pipe();
-    pressNext();
-    spray(1, 2.2);
-    pressNext();
+    drink.pipe();
+    drink.pressNext();
+    drink.spray(1, 2.2);
+    drink.pressNext();
 
-    waitForList("decorateLayer");
-    const Vec2 home = locate(icon("decorateLayer", 2));
+    drink.waitForList("decorateLayer");
+    const Vec2 home = locate(Drink::icon("decorateLayer", 2));
     drag(home, home - Vec2(200, 0));
     wait(0.6);
     EXPECT_FALSE(shows(onCream || Next));
-    EXPECT_LT(locate(icon("decorateLayer", 2)).distanceTo(home), 1);
+    EXPECT_LT(locate(Drink::icon("decorateLayer", 2)).distanceTo(home), 1);
 
-    tapIcon("decorateLayer", 3);
+    drink.tapIcon("decorateLayer", 3);
     down(home);
     slide(home - Vec2(100, 0));
     slide("creamTop");
@@ -321,24 +197,24 @@ TEST_F(IcedDrink, ANewChoiceReplacesTheOldAndAMissGoesBack)
     wait(0.6);
     EXPECT_EQ(count(onCream), 1);
     EXPECT_TRUE(shows(onCream && withFile("decorate02.png")));
-    EXPECT_TRUE(shows(icon("decorateLayer", 3)));
+    EXPECT_TRUE(shows(Drink::icon("decorateLayer", 3)));
 
-    drag(icon("decorateLayer", 3), home + Vec2(0, 300), 0.15);
+    drag(Drink::icon("decorateLayer", 3), home + Vec2(0, 300), 0.15);
     wait(2);
-    tapIcon("decorateLayer", 8);
+    drink.tapIcon("decorateLayer", 8);
     EXPECT_TRUE(shows(onCream && withFile("decorate08.png")));
-    pressNext();
-    waitForList("strawLayer");
-    tapIcon("strawLayer", 1);
-    tapIcon("strawLayer", 3);
+    drink.pressNext();
+    drink.waitForList("strawLayer");
+    drink.tapIcon("strawLayer", 1);
+    drink.tapIcon("strawLayer", 3);
     EXPECT_EQ(count("glass/straw"), 1);
-    pressNext();
+    drink.pressNext();
 
     waitFor(named("glass") && touchable());
-    const Vec2 onTray = placeOf("glass");
+    const Vec2 onTray = drink.placeOf("glass");
     drag(onTray, onTray + Vec2(60, 100));
     wait(0.3);
-    EXPECT_LT(placeOf("glass").distanceTo(onTray), 1);
+    EXPECT_LT(drink.placeOf("glass").distanceTo(onTray), 1);
     EXPECT_FALSE(shows(BiteLayer));
 }
 
@@ -351,8 +227,8 @@ TEST_F(IcedDrink, TheBackKeyLeavesWithAToolInHand)
     up();
 
     reachCream(3);
-    pipe();
-    pressNext();
+    drink.pipe();
+    drink.pressNext();
     down(named("nozzle02") && touchable());
     backToMap();
     up();
@@ -370,24 +246,24 @@ TEST_F(IcedDrink, AToddlerCannotLockAnyStep)
     };
     gotoGame(Game);
     romp();
-    chooseGlass(1);
+    drink.chooseGlass(1);
     romp();
     tap(named("fruits") && touchable());
-    pressJuice();
+    drink.pressJuice();
     romp();
-    slideToNextColor();
-    pipe();
-    pressNext();
+    drink.slideToNextColor();
+    drink.pipe();
+    drink.pressNext();
     romp();
-    spray(1, 2.2);
-    pressNext();
+    drink.spray(1, 2.2);
+    drink.pressNext();
     for (const char* list : {"decorateLayer", "strawLayer"}) {
         romp();
         const Vec2 shelf = locate(std::string(list) + "/shelf");
         tap(named("icon") && touchable() &&
             where([shelf](const Node& node) { return node.getWorldPosition().distanceTo(shelf) < 220; }));
         wait(1.3);
-        pressNext();
+        drink.pressNext();
     }
     waitFor(named("02/layer"));
     romp();

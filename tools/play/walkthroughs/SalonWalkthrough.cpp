@@ -1,6 +1,7 @@
 #include "play/walkthroughs/SalonWalkthrough.h"
 
 #include "engine/core/Text.h"
+#include "games/p001/Vote.h"
 
 #include <cmath>
 
@@ -246,6 +247,14 @@ void SalonWalkthrough::reachShow()
     chooseFacePaint(2);
     rubFacePaint();
     pressNext();
+}
+
+void SalonWalkthrough::playToEnd()
+{
+    reachShow();
+    for (int round = 0; round < p001::RoundCount; ++round)
+        vote(true);
+    m_player.waitFor("button_01");
 }
 
 }  // namespace tavro

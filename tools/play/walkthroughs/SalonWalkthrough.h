@@ -38,6 +38,8 @@ public:
     void reachPupils();
     void reachFacePaint();
     void reachShow();
+    /// From the intro to the finish dialog.
+    void playToEnd();
 
     /// The middle of the pet's canvas for a slot.
     Vec2 locateCanvas(const std::string& slot);

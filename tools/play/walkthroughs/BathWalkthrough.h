@@ -1,23 +1,23 @@
 #pragma once
 
-#include "play/support/PlayTest.h"
+#include "play/ScriptedPlayer.h"
 
 namespace tavro {
 
-/// Plays the steps of the bath as a child would. With a folder set, each leaves its pictures there.
-class Bath : public PlayTest {
-protected:
-    static constexpr int Game = 2;
+/// Plays the steps of the bath by touch, as a child would.
+class BathWalkthrough final {
+public:
+    /// Hears the name of each moment that is worth a picture.
+    using Observer = std::function<void(const std::string&)>;
 
-    void keepPicturesIn(std::string folder) { m_folder = std::move(folder); }
-    void picture(const std::string& name);
+    explicit BathWalkthrough(ScriptedPlayer& player) : m_player(player) {}
+    void setObserver(Observer observer) { m_observer = std::move(observer); }
 
     /// Waits for the tool, and puts a finger on it.
     void pickUp(const char* tool);
     /// Where the finger must be for a point of the tool that it holds to lie on `target`.
     Vec2 aim(const char* tool, Vec2 pointInTool, Vec2 target);
     void brushOff(Node& stain);
-    void passShampoo(double secondsPerBubble);
 
     void brush();
     void oil();
@@ -36,11 +36,17 @@ protected:
     static Query sticker(const char* name) { return named(name) && inside(ofClass("Poster")); }
     void place(const std::string& tab, int number);
     void placeOneOfEach();
-    /// Presses next, and answers the stars that the game gave.
-    int finish(int pet = 1);
+    /// Presses next, and waits for the finish dialog.
+    void finish();
+
+    /// From the intro to the finish dialog.
+    void playToEnd();
 
 private:
-    std::string m_folder;
+    void passShampoo(double secondsPerBubble);
+
+    ScriptedPlayer& m_player;
+    Observer m_observer = [](const std::string&) {};
 };
 
 }  // namespace tavro

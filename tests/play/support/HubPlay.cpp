@@ -1,4 +1,4 @@
-#include "play/hub/HubPlay.h"
+#include "play/support/HubPlay.h"
 
 #include "engine/scene/View.h"
 #include "services/Common.h"
