@@ -101,10 +101,10 @@ TEST_F(Road, LeadsThroughEveryGameAndKeepsEverything)
 
     waitForGame(MainMap);
     waitForMap();
-    showcase("map");
+    screenshot("road/map");
     EXPECT_FALSE(shows("tutorial"));
     enterRoom(House);
-    showcase("room");
+    screenshot("road/room");
     for (int game = 1; game <= 6; ++game)
         EXPECT_EQ(saved(formatText("House005_Game%03d_PlayTimes", game)), 1) << game;
     EXPECT_EQ(count(placedProp()), 5);

@@ -26,8 +26,8 @@ void completeGame(Settings& settings)
 const BenchRow Map("hub: map", [](Bench& bench) {
     completeGame(bench.settings());
     // The very first visit also draws and saves the five house pictures.
-    bench.gotoGame(MainMap);
-    bench.gotoGame(DressUp);
+    bench.measureLoading("map: loading the first time", MainMap);
+    bench.measureLoading("dress-up: loading", DressUp);
     bench.measureLoading("map: loading on return", MainMap);
     bench.measureFrames("map: whole building", [&] { bench.wait(2); });
 });

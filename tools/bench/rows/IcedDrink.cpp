@@ -5,7 +5,7 @@ namespace {
 
 const BenchRow IcedDrink("iced drink", [](Bench& bench) {
     const Query next = withFile("common/next.png") && touchable();
-    bench.gotoGame(5);
+    bench.measureLoading("iced drink: loading", 5);
     bench.wait(3.2);
     bench.tap("touchLayer");
     bench.wait(0.5);
