@@ -45,6 +45,8 @@ Node& Bench::useEmptyScene()
 
 void Bench::measureFrames(const std::string& name, const Function& play, Limits limits)
 {
+    // The frames before were not drawn, so this one pays what the driver needs only once.
+    takePicture();
     begin();
     setFrameObserver([this] {
         endSample();
