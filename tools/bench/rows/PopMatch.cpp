@@ -21,7 +21,7 @@ RefPtr<Node> earnPuffer(Bench& bench)
 
 const BenchRow PopMatch("pop-match", [](Bench& bench) {
     bench.measureLoading("pop-match: loading", 4);
-    bench.measureFrames("pop-match: lesson", [&] { bench.wait(1.5); });
+    bench.measureFrames("pop-match: lesson", [&] { bench.wait(2); });
     bench.tap(bench.waitFor(withFile("common/finger"))->getWorldPosition());
     bench.wait(8);
 
