@@ -202,11 +202,11 @@ TEST_F(Bath, HastyTouchesCannotRunAStepTwice)
     wait(1.55);
     tap("camera");
     wait(0.5);
-    EXPECT_FALSE(shows(BathWalkthrough::nextButton()));
-    tap(BathWalkthrough::nextButton());
+    EXPECT_FALSE(shows(nextButton()));
+    tap(nextButton());
     tap("camera");
     wait(3);
-    EXPECT_FALSE(shows(BathWalkthrough::nextButton()));
+    EXPECT_FALSE(shows(nextButton()));
 
     // A corner of the photo is empty, and the handle stays in reach however far the photo goes.
     tap(worldBoxOf(*find(BathWalkthrough::sticker("role"))).origin() + Vec2(8, 8));
@@ -230,9 +230,9 @@ TEST_F(Bath, HastyTouchesCannotRunAStepTwice)
 
     // Next while an icon is in the air
     tap(BathWalkthrough::icon("orn", 1));
-    tap(BathWalkthrough::nextButton());
+    tap(nextButton());
     wait(1);
-    EXPECT_FALSE(shows(BathWalkthrough::nextButton()));
+    EXPECT_FALSE(shows(nextButton()));
     EXPECT_FALSE(shows("big"));
     EXPECT_FALSE(shows(named("ico01") && !inside("ui_layer")));
     waitFor(ofClass("GameFinishDialog"));
@@ -260,7 +260,7 @@ TEST_F(Bath, SurvivesAToddlerAtEveryStage)
     bath.goToStudio();
     pester(8);
     bath.shoot();
-    tap(BathWalkthrough::nextButton());
+    tap(nextButton());
     waitFor(BathWalkthrough::sticker("role") && atRest() && touchable());
     bath.takeLesson();
     pester(40);

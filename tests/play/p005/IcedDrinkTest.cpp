@@ -10,7 +10,7 @@ using Drink = IcedDrinkWalkthrough;
 
 constexpr int Game = 5;
 
-const Query Next = Drink::nextButton();
+const Query Next = nextButton();
 const Query Bag = Drink::bag();
 const Query Marks = withFile("nozzle/nozzle_");
 const Query BiteLayer = Drink::biteLayer();

@@ -116,7 +116,7 @@ TEST_F(Salon, MaskNeedsBothStocksAndTwelveHalfTurnsOneWay)
     drag(named("a_01/icon") && touchable(), Vec2(420, 740));
     tap(named("b_04/icon") && touchable());
     wait(3);
-    EXPECT_FALSE(shows(SalonWalkthrough::nextButton())) << "the base was dropped beside the bowl";
+    EXPECT_FALSE(shows(nextButton())) << "the base was dropped beside the bowl";
     screenshot("salon/hint");
     salon.fillBowl(2, 1);
     salon.pressNext();
@@ -143,7 +143,7 @@ TEST_F(Salon, MaskNeedsBothStocksAndTwelveHalfTurnsOneWay)
     tap(named("hairstyleUI/button_02") && touchable());
     tap("hairstyleUI/button_02");
     wait(5);
-    EXPECT_FALSE(shows(SalonWalkthrough::nextButton())) << "one button twice is no pair";
+    EXPECT_FALSE(shows(nextButton())) << "one button twice is no pair";
 }
 
 TEST_F(Salon, DyeLandsUnderTheBrushAndEarlierColoursStay)
@@ -192,14 +192,14 @@ TEST_F(Salon, SavesThePupilsLastSentEvenInFlight)
     up();
     wait(1);
     EXPECT_THAT(pictureIn(pet, "eyeballr"), EndsWith("clothes04_eyeballr.png"));
-    EXPECT_FALSE(shows(SalonWalkthrough::nextButton()));
+    EXPECT_FALSE(shows(nextButton()));
 
     for (const int style : {1, 2, 3})
         salon.tapPupil(style);
-    waitFor(SalonWalkthrough::nextButton());
+    waitFor(nextButton());
     salon.tapPupil(4);
     salon.pressNext();
-    EXPECT_FALSE(waitAtMost(2, [&] { return shows(SalonWalkthrough::nextButton()); }));
+    EXPECT_FALSE(waitAtMost(2, [&] { return shows(nextButton()); }));
     EXPECT_EQ(savedDress(4).getPupilLeft(), 3);
     EXPECT_EQ(savedDress(4).getPupilRight(), 4);
 
@@ -223,7 +223,7 @@ TEST_F(Salon, PaintsTheLaterOfTwoQuickChoices)
     slide(salon.locateCanvas("paint") + grip);
     up();
     wait(1);
-    EXPECT_FALSE(shows(SalonWalkthrough::nextButton())) << "one stroke is not enough";
+    EXPECT_FALSE(shows(nextButton())) << "one stroke is not enough";
     salon.rubFacePaint();
     salon.pressNext();
     EXPECT_EQ(savedDress(5).getFace(), 3);

@@ -1,10 +1,11 @@
 #include "bench/Bench.h"
+#include "play/walkthroughs/Walkthrough.h"
 
 namespace tavro {
 namespace {
 
 const BenchRow IcedDrink("iced drink", [](Bench& bench) {
-    const Query next = withFile("common/next.png") && touchable();
+    const Query next = nextButton();
     bench.measureLoading("iced drink: loading", 5);
     bench.wait(3.2);
     bench.tap("touchLayer");

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "play/ScriptedPlayer.h"
+#include "play/walkthroughs/Walkthrough.h"
 
 namespace tavro {
 
 /// Plays the steps of the bath by touch, as a child would.
 class BathWalkthrough final {
 public:
-    /// Hears the name of each moment that is worth a picture.
-    using Observer = std::function<void(const std::string&)>;
-
     explicit BathWalkthrough(ScriptedPlayer& player) : m_player(player) {}
-    void setObserver(Observer observer) { m_observer = std::move(observer); }
+    void setObserver(StepObserver observer) { m_observer = std::move(observer); }
 
     /// Waits for the tool, and puts a finger on it.
     void pickUp(const char* tool);
@@ -26,7 +23,6 @@ public:
     void comb();
     void wash();
 
-    static Query nextButton() { return withFile("common/next.png") && touchable(); }
     void shoot();
     void goToStudio();
     void goToEasel(int photos);
@@ -46,7 +42,7 @@ private:
     void passShampoo(double secondsPerBubble);
 
     ScriptedPlayer& m_player;
-    Observer m_observer = [](const std::string&) {};
+    StepObserver m_observer = [](const std::string&) {};
 };
 
 }  // namespace tavro

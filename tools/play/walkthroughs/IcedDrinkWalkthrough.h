@@ -1,22 +1,18 @@
 #pragma once
 
-#include "play/ScriptedPlayer.h"
+#include "play/walkthroughs/Walkthrough.h"
 
 namespace tavro {
 
 /// Plays the iced-drink maker by touch, a step at a time.
 class IcedDrinkWalkthrough final {
 public:
-    /// Hears the name of each moment that is worth a picture.
-    using Observer = std::function<void(const std::string&)>;
-
     explicit IcedDrinkWalkthrough(ScriptedPlayer& player) : m_player(player) {}
-    void setObserver(Observer observer) { m_observer = std::move(observer); }
+    void setObserver(StepObserver observer) { m_observer = std::move(observer); }
 
     static constexpr double IntroSeconds = 3.2;
     static constexpr float CardSpacing = 320;
 
-    static Query nextButton() { return withFile("common/next.png") && touchable(); }
     static Query bag() { return named("cream") && touchable(); }
     static Query biteLayer() { return named("touchLayer") && touchable(); }
     static Query fruit(int number);
@@ -46,7 +42,7 @@ private:
     void dragSideways(Vec2 from, float distance);
 
     ScriptedPlayer& m_player;
-    Observer m_observer = [](const std::string&) {};
+    StepObserver m_observer = [](const std::string&) {};
 };
 
 }  // namespace tavro

@@ -13,7 +13,7 @@ constexpr float CloseEnough = 45;
 constexpr float OpenWater = 620;
 }  // namespace
 
-PearlHuntWalkthrough::PearlHuntWalkthrough(ScriptedPlayer& player, Observer observer)
+PearlHuntWalkthrough::PearlHuntWalkthrough(ScriptedPlayer& player, StepObserver observer)
     : m_player(player), m_observer(std::move(observer))
 {
 }

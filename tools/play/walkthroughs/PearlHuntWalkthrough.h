@@ -1,17 +1,14 @@
 #pragma once
 
-#include "play/ScriptedPlayer.h"
+#include "play/walkthroughs/Walkthrough.h"
 
 namespace tavro {
 
 /// Plays the pearl hunt by touch. A place is a child of the layout's "items".
 class PearlHuntWalkthrough final {
 public:
-    /// Hears the name of each moment that is worth a picture.
-    using Observer = std::function<void(const std::string&)>;
-
     explicit PearlHuntWalkthrough(
-        ScriptedPlayer& player, Observer observer = [](const std::string&) {});
+        ScriptedPlayer& player, StepObserver observer = [](const std::string&) {});
 
     void waitForClock();
     /// The place that holds the first sprite which matches.
@@ -31,7 +28,7 @@ private:
     void collect(const Node& place, const char* prize);
 
     ScriptedPlayer& m_player;
-    Observer m_observer;
+    StepObserver m_observer;
 };
 
 }  // namespace tavro

@@ -17,7 +17,7 @@ constexpr float ListReach = 250;
 
 }  // namespace
 
-SalonWalkthrough::SalonWalkthrough(ScriptedPlayer& player, Observer observer)
+SalonWalkthrough::SalonWalkthrough(ScriptedPlayer& player, StepObserver observer)
     : m_player(player), m_observer(std::move(observer))
 {
 }

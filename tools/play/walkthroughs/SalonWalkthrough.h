@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/ScriptedPlayer.h"
+#include "play/walkthroughs/Walkthrough.h"
 
 namespace tavro {
 
@@ -8,12 +8,8 @@ namespace tavro {
 /// Those that end with the next button leave it unpressed.
 class SalonWalkthrough final {
 public:
-    /// Hears the name of each moment that is worth a picture.
-    using Observer = std::function<void(const std::string&)>;
+    explicit SalonWalkthrough(ScriptedPlayer& player, StepObserver observer = {});
 
-    explicit SalonWalkthrough(ScriptedPlayer& player, Observer observer = {});
-
-    static Query nextButton() { return withFile("common/next.png") && touchable(); }
     void pressNext();
 
     void fillBowl(int base, int ingredient);
@@ -56,7 +52,7 @@ private:
     void rubFaceUntil(const std::string& what, const ScriptedPlayer::Condition& isDone);
 
     ScriptedPlayer& m_player;
-    Observer m_observer;
+    StepObserver m_observer;
 };
 
 }  // namespace tavro
