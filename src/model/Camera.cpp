@@ -32,10 +32,19 @@ RefPtr<Camera> Camera::getDefault()
     if (!Director::instance().getRunningScene())
         return nullptr;
 
-    const Vec2 middle = View::instance().getWindowSize().center();
+    // Every draw and touch of a model asks for it, so it is built again only when the window changes.
+    static RefPtr<Camera> camera;
+    static Size cameraWindow;
+    const Size window = View::instance().getWindowSize();
+    if (camera && window == cameraWindow)
+        return camera;
+
+    const Vec2 middle = window.center();
     const float distance = middle.y / std::tan(glm::radians(DefaultFieldOfView / 2));
-    return makeRef<Camera>(glm::vec3(middle.x, middle.y, distance), glm::vec3(middle.x, middle.y, 0),
-                           DefaultFieldOfView, 10.0f, 4 * distance);
+    camera = makeRef<Camera>(glm::vec3(middle.x, middle.y, distance), glm::vec3(middle.x, middle.y, 0),
+                             DefaultFieldOfView, 10.0f, 4 * distance);
+    cameraWindow = window;
+    return camera;
 }
 
 Ray Camera::castRay(Vec2 point) const

@@ -1,12 +1,14 @@
 #include "model/Model.h"
 
 #include "engine/core/Log.h"
+#include "engine/files/Files.h"
 #include "engine/render/TextureCache.h"
 
 #include <GLES2/gl2.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <map>
 
 namespace tavro {
 
@@ -31,6 +33,18 @@ private:
     ModelData::Animation m_animation;
     float m_fromTime;
 };
+
+/// Read once a file, since one animation may be played many times. Null when the file cannot be read.
+const std::vector<ModelData::Animation>* animationsOf(const std::string& file)
+{
+    static std::map<std::string, std::vector<ModelData::Animation>, std::less<>> known;
+    const std::string path = Files::instance().fullPath(file);
+    if (const auto found = known.find(path); found != known.end())
+        return &found->second;
+
+    auto data = ModelData::load(file);
+    return data ? &known.emplace(path, std::move(data->animations)).first->second : nullptr;
+}
 
 /// Premultiplied.
 Color4 tinted(Color4 color, Color3 tint, std::uint8_t opacity)
@@ -70,10 +84,10 @@ void Model::setMeshVisible(const std::string& name, bool visible)
 
 ActionPtr Model::animate(const std::string& file, const std::string& name, float fromTime, float duration)
 {
-    const auto data = ModelData::load(file);
-    if (!data)
+    const std::vector<ModelData::Animation>* animations = animationsOf(file);
+    if (!animations)
         return nullptr;
-    for (const ModelData::Animation& animation : data->animations) {
+    for (const ModelData::Animation& animation : *animations) {
         if (name.empty() || animation.name == name)
             return makeRef<Animate>(animation, fromTime, duration);
     }
