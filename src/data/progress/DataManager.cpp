@@ -76,7 +76,12 @@ int DataManager::getPaperPlusPropNumber(int house)
 
 bool DataManager::detectionPaperPlusPropEqualGameTimes(int house)
 {
-    const bool equal = getGameData()->getHouseValidPlayTimes(house) == getPaperPlusPropNumber(house);
+    const int plays = getGameData()->getHouseValidPlayTimes(house);
+    const int owned = getPaperPlusPropNumber(house);
+    if (plays > getValidNumber() || owned > getValidNumber())
+        return false;
+
+    const bool equal = plays == owned;
     logInfo("DataManager : -> check %s <-", equal ? "succeed" : "Fail");
     return equal;
 }

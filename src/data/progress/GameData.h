@@ -28,7 +28,12 @@ public:
 
     void readPlayTimes();
     void savePlayTimes() const;
-    void addPlayTimes() { repair(1); }
+    /// A count that has reached the top stays as it is, and is not written again.
+    void addPlayTimes()
+    {
+        if (m_playTimes < MostPlays)
+            repair(1);
+    }
     void repair(int plays);
 
 private:
