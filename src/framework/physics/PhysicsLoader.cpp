@@ -134,7 +134,8 @@ bool PhysicsLoader::addShapesWithFile(const std::string& file)
             logError("The body \"%s\" in %s has a shape that is not usable", entry.key().c_str(), file.c_str());
             return false;
         }
-        if (entry["fixtures"].size() > 0)
+        // One whose fixtures are all of an unknown type leaves an earlier body of its name in place.
+        if (!body.fixtures.empty())
             bodies[entry.key()] = std::move(body);
     }
     m_bodies = std::move(bodies);
