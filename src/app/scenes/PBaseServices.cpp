@@ -180,7 +180,9 @@ void PBase::onSnapshotClick(Node* button, KSTouchEvent* /*event*/)
         onSnapshotClosed();
         return;
     }
-    if (name == "button3" && !KSUtils::canClick("photos", DoubleTapMilliseconds))
+    const bool isAlbum = name == "button3";
+    if ((name != "button1" && name != "button2" && !isAlbum) ||
+        (isAlbum && !KSUtils::canClick("photos", DoubleTapMilliseconds)))
         return;
 
     Common::sound.play(UtilSoundKey::m_button);

@@ -100,7 +100,7 @@ void TRToolbar::onKeyReleased(Key key)
 
     if (key == Key::Back)
         onBackKey();
-    else if (KSUtils::canClick("TRToolbar menu key", KeyPauseMilliseconds))
+    else if (key == Key::Menu && KSUtils::canClick("TRToolbar menu key", KeyPauseMilliseconds))
         KSUtils::callaction_void(PlatformAction::Exit);
 }
 
