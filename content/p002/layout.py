@@ -87,10 +87,12 @@ def studio(pack):
     poses = (("happy", "cheer", "mango"), ("glad", "shy", "candy"), ("wink", "dance", "leaf"))
     buttons = []
     for index, (face, pose, paint) in enumerate(poses):
-        figure = portraits.figure(2, face, pose).scaled(0.38).moved(0, 62)
-        button = stack(tools["button"].paint(paint).scaled(1.35), figure)
-        buttons.append(Sprite(f"prop{index + 1:02}", picture(pack, f"prop_02/pose{index + 1:02}", button),
-                              at=(290, 490 - 165 * index)))
+        # Each pet's own; the game swaps the first pet's for the one in the studio.
+        files = [picture(pack, f"prop_02/pose{index + 1:02}/animal{pet:02}",
+                         stack(tools["button"].paint(paint).scaled(1.35),
+                               portraits.figure(pet, face, pose).scaled(0.38).moved(0, 62)))
+                 for pet in range(1, 6)]
+        buttons.append(Sprite(f"prop{index + 1:02}", files[0], at=(290, 490 - 165 * index)))
     return Panel(
         "game02",
         backdrop(pack, "kr_bg", "studio"),

@@ -68,6 +68,8 @@ void PhotoStep::initButtons()
 
     for (int number = 1; number <= PoseButtonCount; ++number) {
         KSSprite* button = layout().getSubSprite(formatText("prop%02d", number));
+        button->loadSpriteTexture(
+            formatText("game/P002_model/prop_02/pose%02d/animal%02d.png", number, scene().getPet()));
         button->setTag(number);
         button->noClickMoveEffect();
         button->setOnClick(std::bind_front(&PhotoStep::onPropClick, this));

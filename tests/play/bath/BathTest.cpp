@@ -1,6 +1,7 @@
 #include "app/Loading.h"
 #include "data/GameUtil.h"
 #include "data/progress/GiftData.h"
+#include "engine/core/Text.h"
 #include "engine/render/Image.h"
 #include "play/NodeFacts.h"
 #include "play/support/PlayTest.h"
@@ -26,8 +27,14 @@ protected:
 TEST_EVERY_SHAPE(Bath, GivesThreeStarsForThreePhotosAndSixStickers)
 {
     const int width = static_cast<int>(GetParam().width);
-    bath.setObserver([&](const std::string& moment) { screenshot("bath/" + std::to_string(width) + "/" + moment); });
     const int pet = width == 1363 ? 1 : width == 1024 ? 3 : 5;
+    bath.setObserver([&](const std::string& moment) {
+        screenshot("bath/" + std::to_string(width) + "/" + moment);
+        if (moment == "07-photo") {
+            EXPECT_EQ(count(childOf("buttonlayer") && withFile(formatText("animal%02d", pet))), 3)
+                << "the pose buttons show the pet in the studio";
+        }
+    });
     gotoGame(Game, pet);
     bath.wash();
     for (const char* item : {"UILayer/01/icon", "UILayer/03/icon"}) {
