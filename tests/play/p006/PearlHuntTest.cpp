@@ -87,6 +87,35 @@ TEST_F(PearlHunt, ALockedBoxAsksForItsKeyAndKeepsItsPearl)
     EXPECT_FALSE(shows(withFile("tap_target"))) << "the ripples remove themselves";
 }
 
+TEST_F(PearlHunt, OnlyARouteThatEndsAtAWallEndsInABump)
+{
+    start();
+    // The pet starts in open water, left of the reef, whose left flank is walled to the right. A route across the
+    // flank stops at its far side.
+    const RefPtr<Node> body = find(childOf(ofClass("P006Role")) && ofClass("KSSkeletonAnimation"));
+    const Vec2 pet = find(ofClass("P006Role"))->getWorldPosition();
+    const Rect flank = worldBoxOf(*find(named("range01")));
+    const auto bumpsWithin = [&](double seconds) {
+        const Vec2 rest = body->getPosition();
+        for (double waited = 0; waited < seconds; waited += FrameSeconds) {
+            runFrame();
+            if (body->getPosition().distanceTo(rest) > 1)
+                return true;
+        }
+        return false;
+    };
+    const Vec2 beyondFlank{flank.right() + 100, pet.y};
+
+    tap(beyondFlank);
+    wait(0.5);
+    // A new tap in open water replaces the route to the wall.
+    tap(Vec2(pet.x + 150, pet.y - 150));
+    EXPECT_FALSE(bumpsWithin(4));
+
+    tap(Vec2(beyondFlank.x, pet.y - 150));
+    EXPECT_TRUE(bumpsWithin(6));
+}
+
 TEST_F(PearlHunt, SurvivesAMonkey)
 {
     start(4);
