@@ -177,7 +177,11 @@ void P005::runStepPart(int step, void (P005::*StepParts::*part)())
 KSActionTimeline* P005::play(const std::string& animation, std::function<void()> onEnd)
 {
     KSActionTimeline* timeline = getSceneJson()->playAnimationFramesOnly(animation, false);
-    timeline->setLastFrameCallback(std::move(onEnd));
+    if (timeline)
+        timeline->setLastFrameCallback(std::move(onEnd));
+    else if (onEnd)
+        // The layout lacks it. The step goes on, rather than waiting for ever.
+        onEnd();
     return timeline;
 }
 

@@ -64,7 +64,7 @@ private:
     void setWaterPercent(float percent);
     void showStands(bool visible);
 
-    /// Plays a layout animation once, beside any others.
+    /// Plays a layout animation once, beside any others. Without it, `onEnd` runs at once and the answer is null.
     KSActionTimeline* play(const std::string& animation, std::function<void()> onEnd = {});
     /// Disabled, and as large as the window.
     void addTouchLayer();

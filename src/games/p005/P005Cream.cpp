@@ -346,7 +346,8 @@ void P005::step3_next()
     leave(*m_creamLayer->getChildByName("rope"), {0, ExitDistance});
     runActionDelay(SlideSeconds, [this] {
         playSound("P005:012", 0.6f);
-        play("bg03", [this] { gotoStep(SyrupStep); })->setTimeSpeed(0.7f);
+        if (KSActionTimeline* travel = play("bg03", [this] { gotoStep(SyrupStep); }))
+            travel->setTimeSpeed(0.7f);
     });
 }
 

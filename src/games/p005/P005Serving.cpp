@@ -15,6 +15,8 @@ namespace tavro::p005 {
 namespace {
 
 constexpr int HeldGlassZOrder = 50;
+/// Over all that the tray carries.
+constexpr int RestingGlassZOrder = 30;
 constexpr float HandOverSeconds = 0.5f;
 constexpr float ServedScale = 0.5f;
 constexpr Vec2 TrayExit{0, 1000};
@@ -112,8 +114,8 @@ void P005::step7_glass_onTouchEnded()
 {
     const Node& place = placeIn(*m_glass->getParent());
     m_glass->stopAllActions();
-    m_glass->runAction(sequence(moveTo(0.2f, place.getPosition()),
-                                call([this, zOrder = place.getZOrder()] { m_glass->setZOrder(zOrder); })));
+    m_glass->runAction(
+        sequence(moveTo(0.2f, place.getPosition()), call([this] { m_glass->setZOrder(RestingGlassZOrder); })));
 }
 
 void P005::step7_handOver(const Node& place)

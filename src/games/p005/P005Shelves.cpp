@@ -134,14 +134,16 @@ void P005::shelf_open(const Shelf& shelf, const std::string& animation, const st
         shelf.layer->setEnabled(true, true);
         shelf.list->runAction(easeSineOut(moveTo(0.5f, shelf.list->getFirstPagePosition())));
     };
-    play(animation, showItems)->setPositionFrameOffset(getEdgeOffset());
+    if (KSActionTimeline* slide = play(animation, showItems))
+        slide->setPositionFrameOffset(getEdgeOffset());
 }
 
 void P005::shelf_close(const Shelf& shelf, const std::string& animation, const std::string& travel,
                        std::function<void()> onArrived)
 {
     shelf.layer->setEnabled(false, true);
-    play(animation)->setPositionFrameOffset(getEdgeOffset());
+    if (KSActionTimeline* slide = play(animation))
+        slide->setPositionFrameOffset(getEdgeOffset());
     play(travel, [this, onArrived = std::move(onArrived)] { runActionDelay(1, onArrived); });
 }
 
