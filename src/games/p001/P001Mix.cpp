@@ -8,6 +8,7 @@
 #include "games/p001/P001.h"
 #include "toolkit/nodes/KSButton.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace tavro::p001 {
@@ -161,10 +162,14 @@ void P001::step1_stock_response(KSSprite& stock, float duration)
     getLayer("stockLayer")->setEnabled(false, true);
     getNextButton()->setEnabled(false, true);
 
+    // Named by kind and number, like "a_02". A stock without a number counts as the first.
     const std::string& name = stock.getParent()->getName();
     const bool isBase = name.starts_with("a_");
+    int number = 1;
+    if (const std::size_t mark = name.find('_'); mark != std::string::npos)
+        std::from_chars(name.data() + mark + 1, name.data() + name.size(), number);
     (isBase ? m_baseChosen : m_ingredientChosen) = true;
-    (isBase ? m_base : m_ingredient) = std::stoi(name.substr(name.find('_') + 1));
+    (isBase ? m_base : m_ingredient) = number;
     stock.runAction(sequence(isBase ? step1_pourBase(stock, duration) : step1_addIngredient(stock),
                              call([this, &stock, isBase] { step1_finishStock(stock, isBase); })));
 }
