@@ -73,11 +73,8 @@ void PhotoStep::initButtons()
         button->setTag(number);
         button->noClickMoveEffect();
         button->setOnClick(std::bind_front(&PhotoStep::onPropClick, this));
-        button->setOnTouchAble([](Node* node, KSTouchEvent*) {
-            node->setScale(PressedPoseScale);
-            return true;
-        });
-        button->setOnTouchEnded([](Node* node, KSTouchEvent*) { node->setScale(1); });
+        button->setOnTouchAble(std::bind_front(&PhotoStep::onPropTouchAble, this));
+        button->setOnTouchEnded(std::bind_front(&PhotoStep::onPropTouchEnded, this));
         button->setClickAble(false);
         m_poseButtons.emplace_back(button);
     }
@@ -136,6 +133,17 @@ void PhotoStep::onPropClick(Node* button, KSTouchEvent* event)
     sparkleOver(*m_model);
     m_model->playAnimation(formatText("aniPose%d", button->getTag()));
     event->owner->setClickAble(false);
+}
+
+bool PhotoStep::onPropTouchAble(Node* button, KSTouchEvent* /*event*/)
+{
+    button->setScale(PressedPoseScale);
+    return true;
+}
+
+void PhotoStep::onPropTouchEnded(Node* button, KSTouchEvent* /*event*/)
+{
+    button->setScale(1);
 }
 
 void PhotoStep::startIdleHint()

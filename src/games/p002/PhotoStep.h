@@ -29,6 +29,8 @@ private:
 
     void onAnimationComplete();
     void onPropClick(Node* button, KSTouchEvent* event);
+    bool onPropTouchAble(Node* button, KSTouchEvent* event);
+    void onPropTouchEnded(Node* button, KSTouchEvent* event);
     void offerPoses();
 
     bool onOkTouchAble(Node* shutter, KSTouchEvent* event);

@@ -159,10 +159,7 @@ void Poster::registerTargetEvent(KSSprite& sticker)
         onTargetWillMoveTo(*event);
         return true;
     });
-    sticker.setOnMoving([this, &sticker](Node*, KSTouchEvent* event) {
-        if (!m_sheet->containsTouchLocation(event->touch))
-            sticker.endThisTouch(event->touch);
-    });
+    sticker.setOnMoving([this, &sticker](Node*, KSTouchEvent* event) { onTargetMoving(sticker, event->touch); });
     sticker.setOnTouchEnded([this, &sticker](Node*, KSTouchEvent*) { onTargetTouchEnded(sticker); });
 }
 
@@ -228,6 +225,12 @@ void Poster::onTargetWillMoveTo(KSTouchEvent& event)
     event.x = std::clamp(event.x, m_onFirstRelease ? LessonMargin : 0, size.width);
     event.y = std::clamp(event.y, 0.0f, size.height);
     m_frame->changePosition(toStage({event.x, event.y}));
+}
+
+void Poster::onTargetMoving(KSSprite& sticker, const Touch& touch) const
+{
+    if (!m_sheet->containsTouchLocation(touch))
+        sticker.endThisTouch(touch);
 }
 
 void Poster::onTargetTouchEnded(KSSprite& sticker)

@@ -46,6 +46,8 @@ private:
     void grab(KSSprite& sticker, const Touch& touch);
     void showUI(KSSprite& sticker);
     void onTargetWillMoveTo(KSTouchEvent& event);
+    /// A sticker that is dragged off the poster stays at its edge.
+    void onTargetMoving(KSSprite& sticker, const Touch& touch) const;
     void onTargetTouchEnded(KSSprite& sticker);
     void removeTargetSp();
     void releaseFrame();

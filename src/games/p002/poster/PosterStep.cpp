@@ -63,8 +63,13 @@ void PosterStep::addBlankLayer()
     const auto blank = KSLayer::create();
     blank->setContentSize(scene().getVisibleRect().size());
     blank->setPosition(wall.toNodeSpace(scene().getVisibleRect().origin()));
-    blank->setOnClick([this](Node*, KSTouchEvent*) { m_poster->hideFrame(); });
+    blank->setOnClick([this](Node*, KSTouchEvent*) { blankLayOnClick(); });
     wall.addChild(blank, BlankZOrder);
+}
+
+void PosterStep::blankLayOnClick()
+{
+    m_poster->hideFrame();
 }
 
 void PosterStep::initResetButton()
@@ -124,27 +129,31 @@ void PosterStep::bringInTools()
 
 void PosterStep::uiTtemOnClick(StickerList& list)
 {
-    if (std::exchange(m_sliding, true))
+    if (m_sliding)
         return;
 
     for (StickerList& each : m_lists)
         each.highlightTab(&each == &list);
-    if (!m_openList)
-        return slideIn(list);
-
-    slide(*m_openList, "_2", [this, &list] {
-        m_openList->setShown(false);
-        slideIn(list);
-    });
+    retUiItem(list);
 }
 
-void PosterStep::slideIn(StickerList& list)
+void PosterStep::retUiItem(StickerList& list)
 {
-    list.setShown(true);
-    slide(list, "_1", [this, &list] {
-        m_openList = &list;
-        m_sliding = false;
-        list.onOpened();
+    m_sliding = true;
+    const auto slideIn = [this, &list] {
+        list.setShown(true);
+        slide(list, "_1", [this, &list] {
+            m_openList = &list;
+            m_sliding = false;
+            list.onOpened();
+        });
+    };
+    if (!m_openList)
+        return slideIn();
+
+    slide(*m_openList, "_2", [this, slideIn] {
+        m_openList->setShown(false);
+        slideIn();
     });
 }
 

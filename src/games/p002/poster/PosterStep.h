@@ -31,8 +31,10 @@ private:
     void stepUIFrameTip();
     void bringInTools();
 
+    void blankLayOnClick();
     void uiTtemOnClick(StickerList& list);
-    void slideIn(StickerList& list);
+    /// Slides the open list out, if there is one, and this one in.
+    void retUiItem(StickerList& list);
     void slide(const StickerList& list, const char* suffix, std::function<void()> onDone);
     void countSticker();
     void offerNext();

@@ -27,9 +27,17 @@ void removeClone(Node& icon)
     icon.setUserObject(nullptr);
 }
 
-bool liesWithin(const Rect& inner, const Rect& outer)
+/// Whether the first lies wholly within the second.
+bool checkCollision(const Rect& inner, const Rect& outer)
 {
     return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
+}
+
+/// Where the icon goes so that its cell's "point" comes under the finger, in the cell.
+Vec2 getTouchItemAdsorbPos(const KSSprite& icon, const Touch& touch)
+{
+    const Node& cell = *icon.getParent();
+    return cell.toNodeSpace(touch.location) - (cell.getChildByName("point")->getPosition() - icon.getSavedPosition());
 }
 
 }  // namespace
@@ -107,11 +115,9 @@ bool StickerList::onItemWillMoveTo(KSSprite& icon, const KSTouchEvent& event)
 {
     if (!m_list->isScrollPaused() && event.isDragOutLeft(20, 50, 10)) {
         event.setIsClick(false);
-        const Node& cell = *icon.getParent();
-        const Vec2 grip = cell.getChildByName("point")->getPosition() - icon.getSavedPosition();
         // From where this very move is about to put it.
-        const Vec2 way = cell.toNodeSpace(event.touch.location) - grip - Vec2(event.x, event.y);
-        icon.runAction(moveBy(GameUtil::PickUpSeconds, way));
+        icon.runAction(
+            moveBy(GameUtil::PickUpSeconds, getTouchItemAdsorbPos(icon, event.touch) - Vec2(event.x, event.y)));
         lift(icon).followNode(&icon, {}, true, true);
     }
     return m_list->isScrollPaused();
@@ -138,7 +144,7 @@ void StickerList::onItemTouchEnded(KSSprite& icon, const KSTouchEvent& event)
         flyToPoster(icon);
     else if (!icon.getUserObject())
         icon.restoreSavedPosition(GameUtil::PickUpSeconds, false, true, false);
-    else if (liesWithin(icon.getContentRectInWorld(), m_poster.getSheet().getContentRectInWorld()))
+    else if (checkCollision(icon.getContentRectInWorld(), m_poster.getSheet().getContentRectInWorld()))
         itemMoveEndDeal(icon, *choose(icon, icon.getWorldPosition()));
     else
         flyBack(icon);

@@ -63,6 +63,11 @@ void BrushStep::addStain(int number)
 void BrushStep::onIntroOver()
 {
     pet().playAnimation("aniIdle01", true);
+    step1To5Tip();
+}
+
+void BrushStep::step1To5Tip()
+{
     FingerHint{tool().getPosition(), {-75, 0}, 0.2f, 0.8f, "aniTap"}.play(*scene().getTipFinger());
 }
 

@@ -21,6 +21,7 @@ private:
 
     void addStain(int number);
     void onIntroOver() override;
+    void step1To5Tip();
     void onPickUp(const Touch& touch) override;
     void onStroke(const KSTouchEvent& event) override;
     void onRelease(const Touch& touch) override;

@@ -49,10 +49,10 @@ void ShowerStep::setUp()
         tool().addChild(m_water);
     }
     offerTool();
-    tool().setOnMoving([this](Node*, KSTouchEvent*) { keepAbovePet(); });
+    tool().setOnMoving([this](Node*, KSTouchEvent*) { onShowerMoving(); });
 }
 
-void ShowerStep::keepAbovePet()
+void ShowerStep::onShowerMoving()
 {
     tool().setPositionY(std::max(tool().getPositionY(), LowestY));
 }
@@ -69,7 +69,7 @@ void ShowerStep::onPickUp(const Touch& /*touch*/)
 void ShowerStep::followFinger(Vec2 way)
 {
     tool().runAction(spawn(moveBy(GameUtil::PickUpSeconds, way),
-                           tween(GameUtil::PickUpSeconds, [this](Node&, float) { keepAbovePet(); })));
+                           tween(GameUtil::PickUpSeconds, [this](Node&, float) { onShowerMoving(); })));
 }
 
 void ShowerStep::updateShower(float /*seconds*/)

@@ -19,7 +19,7 @@ private:
     void onRelease(const Touch& touch) override;
     void onHome() override;
     RefPtr<Action> createHint() const override { return bobbing(); }
-    void keepAbovePet();
+    void onShowerMoving();
     void updateShower(float seconds);
 
     RefPtr<KSLayer> m_foam;

@@ -108,7 +108,12 @@ void ToolStep::perform(const std::string& animation) const
 
 void ToolStep::startIdleHint()
 {
-    runAction(after(IdleSeconds, [this] { m_tool->runAction(createHint(), HintTag); }), HintTag);
+    runAction(after(IdleSeconds, [this] { propUseHint(); }), HintTag);
+}
+
+void ToolStep::propUseHint()
+{
+    m_tool->runAction(createHint(), HintTag);
 }
 
 void ToolStep::stopIdleHint()

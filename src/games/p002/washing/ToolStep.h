@@ -47,6 +47,8 @@ protected:
     void perform(const std::string& animation) const;
 
     void startIdleHint();
+    /// Rocks the tool, or bobs it, until it is touched.
+    void propUseHint();
     /// Takes the tool out of the child's reach for good.
     void lockTool();
     /// Locks the tool and flies it home, where it disappears and the voice stops.
