@@ -87,10 +87,10 @@ bool Room::initManager()
         return false;
 
     m_gift->setGiftCompeleteSelector([this](int track, int) { onGiftBoxComplete(track); });
-    m_gift->setDropFinishSelector([this] { prepStarFinish(); });
-    m_barHolder->setMoveInScreenSelector([this] { prepScrollFinish(); });
+    m_gift->setDropFinishSelector([this] { starDropFinishCall(); });
+    m_barHolder->setMoveInScreenSelector([this] { scrollMoveInScreenFinishCall(); });
     m_barHolder->setPrepGiftItemReadySelector([this] { prepareGiftItemReadyCall(); });
-    m_barHolder->setAddGiftItemFinishSelector([this] { prepScrollFinish(); });
+    m_barHolder->setAddGiftItemFinishSelector([this] { addNewGiftItemFinishCall(); });
     m_picture->setBeforeMakeSelector([this] { beforeMakeHouseTextureCall(); });
     m_picture->setAfterMakeSelector([this] { afterMakeHouseTextureCall(); });
     setTextureVisible(true);
@@ -223,7 +223,12 @@ void Room::prepRoom()
     m_props->loadProp();
 
     m_giftOpened = m_gift->isUsefulGift();
-    m_giftOpened ? m_gift->open() : m_barHolder->prepRoll();
+    if (m_giftOpened) {
+        m_gift->open();
+        return;
+    }
+    prepStarFinish();
+    m_barHolder->prepRoll();
 }
 
 void Room::onGiftBoxComplete(int track)
@@ -232,12 +237,18 @@ void Room::onGiftBoxComplete(int track)
         return;
 
     if (m_gift->isGiftHasNewPropOrPaper()) {
-        m_gift->openFinish();
-        m_giftOpened = m_barHolder->addNewGiftItem(m_gift->getGiftWPos());
+        // A gift whose item cannot be made stays unopened, and the room prepares as if there were none.
+        m_giftOpened = openGiftWithNewItem();
         if (m_giftOpened)
             return;
     }
     m_barHolder->prepRoll();
+}
+
+bool Room::openGiftWithNewItem()
+{
+    m_gift->openFinish();
+    return m_barHolder->addNewGiftItem(m_gift->getGiftWPos());
 }
 
 void Room::prepareGiftItemReadyCall()
@@ -263,18 +274,21 @@ void Room::prepareScrollReadyCall(const DScrollLayer* bar)
     m_barHolder->moveInScreen();
 }
 
-void Room::prepScrollFinish()
+void Room::scrollMoveInScreenFinishCall()
 {
-    m_scrollReady = true;
+    prepScrollFinish();
     if (m_starsReady)
         prepareRoomFinish();
 }
 
-void Room::prepStarFinish()
+void Room::addNewGiftItemFinishCall()
 {
-    m_starsReady = true;
-    if (m_scrollReady)
-        prepareRoomFinish();
+    m_starsReady ? prepareRoomFinish() : prepScrollFinish();
+}
+
+void Room::starDropFinishCall()
+{
+    m_scrollReady ? prepareRoomFinish() : prepStarFinish();
 }
 
 void Room::prepareRoomFinish()
@@ -287,10 +301,15 @@ void Room::prepareRoomFinish()
 
 void Room::registerTouches()
 {
-    m_bar->doDragManager()->setPropMoveInSelector([this](PropInterface* prop) { m_props->backToScrollBar(prop); });
+    m_bar->doDragManager()->setPropMoveInSelector([this](PropInterface* prop) { doInScrollPropDragEnd(prop); });
     m_bar->registerScrollTouch();
     m_props->registerAllTouch();
     m_gift->registerTouch();
+}
+
+void Room::doInScrollPropDragEnd(PropInterface* prop)
+{
+    m_props->backToScrollBar(prop);
 }
 
 void Room::prepareLeaveRoom()

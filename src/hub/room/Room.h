@@ -107,18 +107,25 @@ private:
 
     void prepRoom();
     void resetPrepStatus() { m_scrollReady = m_starsReady = false; }
-    void prepScrollFinish();
-    void prepStarFinish();
+    void prepScrollFinish() { m_scrollReady = true; }
+    void prepStarFinish() { m_starsReady = true; }
+    void scrollMoveInScreenFinishCall();
+    void addNewGiftItemFinishCall();
+    void starDropFinishCall();
     void prepareRoomFinish();
     void onGiftBoxComplete(int track);
+    /// False when the gift's item cannot be made.
+    bool openGiftWithNewItem();
     void prepareGiftItemReadyCall();
     void registerTouches();
+    void doInScrollPropDragEnd(PropInterface* prop);
 
     void prepareLeaveRoom();
     void updateLeaveRoom(float seconds);
     void leaveRoom();
 
     void doScrollItemClicked(DScrollItem& item);
+    void doScrollItemDragEnd(DScrollItem& item);
     void doPaperAndPropClickedEnd(DScrollItem& item);
     void doGameItemClicked(const DScrollItem& item);
     void placeItem(DScrollItem& item);

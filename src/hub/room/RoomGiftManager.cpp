@@ -73,8 +73,10 @@ void RoomGiftManager::initSweep()
     sweep->setContentSize(doIns()->getPosLayer()->getContentSize());
     sweep->noClickMoveEffect()->setTouchSwallowsTouches(false);
     sweep->setOnTouchAble([this](Node*, KSTouchEvent* event) {
+        if (!doIns()->getTouchOn())
+            return false;
         touchLayerTriggerTouchStar(event->touch.location);
-        return doIns()->getTouchOn();
+        return true;
     });
     sweep->setOnWillMoveTo([this](Node*, KSTouchEvent* event) {
         touchLayerTriggerTouchStar(event->touch.location);

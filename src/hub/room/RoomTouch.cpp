@@ -107,13 +107,16 @@ void Room::onScrollItemTouchEnd(Node* node, KSTouchEvent* event)
     item.clearDragDis();
     scaleItem(item, 1);
 
-    DScrollDragManager* drags = m_bar->doDragManager();
-    if (drags->getDragItemPtr() == &item) {
-        if (!drags->dragItemEnd())
-            placeItem(item);
-    } else if (event->isClick() && getTouchOn()) {
+    if (m_bar->doDragManager()->getDragItemPtr() == &item)
+        doScrollItemDragEnd(item);
+    else if (event->isClick() && getTouchOn())
         doScrollItemClicked(item);
-    }
+}
+
+void Room::doScrollItemDragEnd(DScrollItem& item)
+{
+    if (!m_bar->doDragManager()->dragItemEnd())
+        placeItem(item);
 }
 
 void Room::doScrollItemClicked(DScrollItem& item)
