@@ -3,6 +3,8 @@
 #include "play/support/HubPlay.h"
 #include "services/Common.h"
 
+#include <algorithm>
+
 namespace tavro {
 namespace {
 
@@ -109,6 +111,10 @@ TEST_F(Rooms, HaveABarThatNeverEndsNorGrows)
         wait(1.5);
         EXPECT_NE(item->getPosition(), atRelease);
         expectBarInOrder();
+        auto items = findAll(ofClass("DScrollItem"));
+        std::ranges::sort(items, {}, [](const auto& each) { return each->getWorldPosition().x; });
+        for (std::size_t index = 1; index < items.size(); ++index)
+            EXPECT_NE(describe(*items[index - 1]).file, describe(*items[index]).file) << "copies side by side";
         EXPECT_LE(count(ofClass("DScrollItem")), 14);
         EXPECT_EQ(count(ofClass("DScrollItem") && withFile("Items/Prop/")), 1);
     }
