@@ -6,7 +6,7 @@ from pack import *
 from pack import motions
 from pack.plists import FOREVER
 
-from .palette import BASES, FOLDER, INGREDIENTS
+from .palette import AWAY, BASES, FOLDER, INGREDIENTS
 
 art = Sheet("mask.svg")
 
@@ -126,8 +126,8 @@ def animate(layout):
                for side, kind, table in ((-1, "a", BASES), (1, "b", INGREDIENTS))}
     enter, leave = layout.animation("stockIn", 0.8, at_load=True), layout.animation("stockOut", 0.65)
     for side, stocks in columns.items():
-        motions.stagger(motions.slide_in, enter, stocks, offset=(side * 400, 0))
-        motions.stagger(motions.slide_out, leave, stocks, offset=(side * 400, 0))
+        motions.stagger(motions.slide_in, enter, stocks, offset=(side * AWAY, 0))
+        motions.stagger(motions.slide_out, leave, stocks, offset=(side * AWAY, 0))
 
     # This spoon only makes the entrance: where it lands, the one that stirs takes over.
     stick = layout.animation("stickIn", 0.8)
@@ -137,4 +137,4 @@ def animate(layout):
     role = layout.animation("roleIn", 0.8, at_load=True)
     role.move("roleLayer", {0: (-950, 0), 0.8: (0, 0, "backOut")})
     motions.slide_in(layout.animation("dishIn", 0.5, at_load=True), "plasterLayer", (0, -300))
-    motions.slide_in(layout.animation("towelIn", 0.5, at_load=True), "towel", (470, 0))
+    motions.slide_in(layout.animation("towelIn", 0.5, at_load=True), "towel", (AWAY, 0))

@@ -7,7 +7,7 @@ from content.common import particles
 from content.pets.anatomy import grooming
 from content.pets.skeletons import SHARED_HAIR
 
-from .palette import DYES, FOLDER, HAIR_KEYS, HAIRSTYLES, dye_color
+from .palette import AWAY, DYES, FOLDER, HAIR_KEYS, HAIRSTYLES, dye_color
 
 art = Sheet("tools.svg")
 
@@ -85,14 +85,14 @@ def tool(name, file, at):
 
 def animate(layout):
     enter = layout.animation("hairstyleIn", 0.6, at_load=True)
-    motions.slide_in(enter, "hairstyleUI", (500, 0))
-    motions.slide_in(enter, "tips", (-450, 0), at=0.1)
+    motions.slide_in(enter, "hairstyleUI", (AWAY, 0))
+    motions.slide_in(enter, "tips", (-AWAY, 0), at=0.1)
     layout.animation("hoodIn", 0.7).move("hoodLayer", {0: (0, 380), 0.7: (0, 0, "bounceOut")})
     motions.slide_out(layout.animation("hoodOut", 0.6), "hoodLayer", (0, 380), duration=0.6)
     leave = layout.animation("hairstyleOut", 0.5)
-    motions.slide_out(leave, "hairstyleUI", (500, 0))
-    motions.slide_out(leave, "tips", (-450, 0), at=0.1)
+    motions.slide_out(leave, "hairstyleUI", (AWAY, 0))
+    motions.slide_out(leave, "tips", (-AWAY, 0), at=0.1)
 
     color = layout.animation("colorIn", 0.65, at_load=True)
-    motions.slide_in(color, "colorUI", (520, 0))
+    motions.slide_in(color, "colorUI", (AWAY, 0))
     motions.slide_in(color, "brush", (0, -380), at=0.15)

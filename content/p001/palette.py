@@ -3,6 +3,8 @@
 import colorsys
 
 FOLDER = "game/P001_makeup"
+# How far a tool slides away to wait: out of sight beyond the rooms, which reach 220 past each side.
+AWAY = 720
 
 # The mask's bases, each with the emblem on its pouch, and its ingredients, each with its drawing
 BASES = (("milk", "cream"), ("honey", "sun"), ("rose", "candy"), ("mint", "lagoon"))

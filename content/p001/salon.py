@@ -17,7 +17,8 @@ def _backdrops(pack):
     cloud = pack.picture(f"{FOLDER}/bg/cloud.png", island["cloud"].fitted(130, 80))
     clouds = [Sprite(f"puff{index}", cloud, at=(250 + 341 * index, 530 + 60 * (index % 2))) for index in range(8)]
     # Only the band with the windows has to be blended.
-    bands = {name: rooms["parlour"].boxed(0, top, WIDTH, bottom - top)
+    left, _, width, _ = rooms["parlour"].box
+    bands = {name: rooms["parlour"].boxed(left, top, width, bottom - top)
              for name, top, bottom in (("awning", 0, 108), ("windows", 108, 408), ("floor", 408, HEIGHT))}
     return [
         Sprite("bgLayer01", pack.picture(f"{FOLDER}/bg/table.png", rooms["table"]), at=CENTER),

@@ -14,6 +14,8 @@ namespace {
 constexpr const char* LayoutFile = "game/json/P001_makeup.json";
 constexpr float TipFadeSeconds = 0.2f;
 constexpr float PraiseMixSeconds = 0.2f;
+// The rooms are drawn this far past each side of the design; what waits further out stays hidden.
+constexpr float BackdropMargin = 220;
 
 const PLoader loader(GameNumber::MakeupSalon, P001::createSceneNode, P001::asyncLoadSceneResource);
 
@@ -50,8 +52,8 @@ bool P001::init()
 
     for (const auto& stage : getSceneJson()->getChildren())
         stage->setVisible(false);
-    // A wide screen must not show what waits beside the design.
-    getSceneJson()->setClipArea({{}, DesignSize}, false);
+    getSceneJson()->setClipArea({{-BackdropMargin, 0}, Size(DesignSize.width + 2 * BackdropMargin, DesignSize.height)},
+                                false);
     m_face = getPart<KSLayer>("roleLayer", "face");
     m_face->setVisible(false);
     getPart<ParticleSystem>("hoodLayer", "Particle_pos")->stop();

@@ -40,8 +40,8 @@ std::vector<KSSprite*> P001::prepareList(std::string_view layer, std::string_vie
 
 Vec2 P001::getListShift() const
 {
-    // The salon is cut off at the edge of the design, so on a wide screen its lists stay out of the margin.
-    return {std::min(getEdgeOffset().x, 0.0f), 0};
+    // The lists stand at the visible right edge, on narrow and wide screens alike.
+    return getEdgeOffset();
 }
 
 void P001::slideListIn(const std::string& animation, const std::string& voice, std::function<void()> onEnd)
