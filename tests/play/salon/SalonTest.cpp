@@ -4,6 +4,7 @@
 #include "play/NodeFacts.h"
 #include "play/support/PlayTest.h"
 #include "play/walkthroughs/SalonWalkthrough.h"
+#include "services/Common.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -108,6 +109,28 @@ TEST_F(Salon, BackKeyLeavesInMidDragAndKeepsWhatWasSaved)
     up();
     EXPECT_EQ(savedDress(1).getEyeLine(), 5);
     EXPECT_EQ(savedDress(1).getPupilLeft(), 0);
+}
+
+TEST_F(Salon, TheMasksClockFallsSilentWhenTheSalonIsLeft)
+{
+    gotoGame(Game);
+    salon.fillBowl(1, 1);
+    salon.pressNext();
+    salon.stir();
+    salon.dipIntoDish();
+    const Query clock = withFile("clock/clock");
+    const Rect face = Rect::around(waitFor("roleLayer/face")->getWorldPosition(), {380, 300});
+    down(face.center());
+    for (int pass = 0; pass < 10 && !shows(clock); ++pass)
+        scrub(face, 36, [&] { return shows(clock); });
+    up();
+    ASSERT_TRUE(shows(clock));
+
+    // The clock begins to tick while the screen fades to the loading screen.
+    press(Key::Back);
+    waitForGame(MainMap);
+    wait(1);
+    EXPECT_FALSE(Common::sound.isPlaying("P001:005"));
 }
 
 TEST_F(Salon, MaskNeedsBothStocksAndTwelveHalfTurnsOneWay)
