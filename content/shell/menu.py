@@ -24,14 +24,15 @@ BUTTONS = {
 def _snapshot(pack, close):
     def action(number, icon, paint):
         file = pack.picture(f"{FOLDER}/{icon}.png", round_button(icon, paint))
-        caption = Text(f"text{number}", "", at=(120, 62), anchor=(0, 0.5), font_size=34, color=INK)
-        return Sprite(f"button{number}", file, caption, at=(-270 + 230 * (number - 1), -212))
+        # Below its button, as the game narrows the frame to a 4:3 picture, and the buttons move closer with it.
+        caption = Text(f"text{number}", "", at=(60, -14), font_size=32, color=INK, outline=("#FFF", 4))
+        return Sprite(f"button{number}", file, caption, at=(230 * (number - 2), -200))
 
     frame = Panel("mainLayer",
-                  Sprite("bg", pack.picture(f"{FOLDER}/photo_frame.png", board(780, 620))),
+                  Sprite("bg", pack.picture(f"{FOLDER}/photo_frame.png", board(780, 660))),
                   Panel("pic", size=(680, 383), at=(-340, -128)),
                   action(1, "share", "leaf"), action(2, "mail", "sky"), action(3, "album", "mango"),
-                  Sprite("close", close, at=(366, 286)),
+                  Sprite("close", close, at=(366, 306)),
                   size=(0, 0))
     # The game scales the frame to the picture, so the animations move its holder.
     layout = Layout(Group("holder", frame, at=CENTER),
