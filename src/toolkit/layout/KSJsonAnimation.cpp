@@ -36,8 +36,9 @@ void KSJsonAnimation::addNode(Node& node, const Value& actionNode)
     std::vector<ActionPtr> segments;
     float time = 0;
     for (const Value& key : actionNode["actionframelist"]) {
+        // The first key is where the node starts, so it is reached at once, whatever its frame.
         const float previous = std::exchange(time, static_cast<float>(key["frameid"].asInt()) * m_frameSeconds);
-        segments.push_back(makeSegment(key, time - previous, origin));
+        segments.push_back(makeSegment(key, segments.empty() ? 0 : time - previous, origin));
     }
     if (segments.empty())
         return;

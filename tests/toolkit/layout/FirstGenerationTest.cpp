@@ -97,6 +97,20 @@ TEST_F(FirstGenerationTest, AnAnimationPlaysItsKeyframesAndRestarts)
     EXPECT_FALSE(layer->isAnimationPlaying("walk"));
 }
 
+TEST_F(FirstGenerationTest, TheFirstKeyframeIsReachedAtOnceWhateverItsFrame)
+{
+    const auto layer = loadWidgets(R"({"classname": "ImageView", "options": {"name": "dot"}})",
+                                   R"("animation": {"actionlist": [{"name": "late", "actionnodelist": [
+        {"name": "dot", "actionframelist": [{"frameid": 10, "positionx": 50}, {"frameid": 20, "positionx": 150}]}]}]})");
+    EXPECT_FLOAT_EQ(layer->getAnimationDuration("late"), 2);
+
+    layer->playAnimation("late");
+    runFrame();
+    EXPECT_NEAR(layer->getSubNode("dot")->getPositionX(), 150, 2);
+    runFor(1.1);
+    EXPECT_EQ(layer->getSubNode("dot")->getPositionX(), 250);
+}
+
 TEST_F(FirstGenerationTest, ALoopRunsUntilItIsStoppedAndOutlivesItsNodes)
 {
     const auto layer = loadWalk(0, "true");
