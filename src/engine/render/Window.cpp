@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,17 @@ void keepDriverLoaded()
     }
 }
 
+/// Pictures are large blocks that come and go with each screen. After the first of them is freed, glibc would raise
+/// the size from which it maps blocks of their own, and then keep the pixels of screens that have left in a heap that
+/// it seldom gives back: a fixed threshold returns each picture to the system when it is freed.
+void returnFreedPictures()
+{
+#ifdef M_MMAP_THRESHOLD
+    constexpr int LargestHeapBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
+#endif
+}
+
 /// Without a display SDL falls back to drawing into memory, where a player would wait in vain for a window.
 bool lacksDisplay()
 {
@@ -53,6 +65,7 @@ bool lacksDisplay()
 
 std::unique_ptr<Window> Window::open(const Options& options, std::string& failure)
 {
+    returnFreedPictures();
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
