@@ -14,6 +14,8 @@ namespace tavro {
 
 namespace {
 
+constexpr int MostPictureWorkers = 4;
+
 struct Job {
     BackgroundWork::Function work;
     BackgroundWork::Function done;
@@ -69,7 +71,11 @@ BackgroundWork::BackgroundWork(int threadCount) : m_queue(std::make_shared<Queue
 
 BackgroundWork& BackgroundWork::instance()
 {
-    return immortal<BackgroundWork>();
+    // A screen asks for dozens of pictures at once, and each is decoded alone, so they share the cores that the main
+    // thread leaves.
+    static BackgroundWork* const pictures = new BackgroundWork(
+        std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, MostPictureWorkers));
+    return *pictures;
 }
 
 void BackgroundWork::run(Function job, Function done)
