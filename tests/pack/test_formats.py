@@ -68,6 +68,21 @@ class FormatTest(PackTest):
                    for dx in (0, int(side) - 1)]
         self.assertEqual(sorted(corners), [(str(n), f"#00000{n}") for n in range(1, 8) for _ in range(2)])
 
+    def test_an_atlas_holds_only_the_ink_and_says_where_it_lay(self):
+        self.declare("""
+            rig = Rig()
+            rig.part('coat', art['slab'].boxed(0, -40, 100, 60))
+            rig.part('wall', art['wall'])
+            pack.rig('margins', rig)""")
+        self.build()
+        atlas = (self.assets / "margins.atlas").read_text()
+        coat = re.search(r"/coat\n.*\n  xy: (\d+), (\d+)\n  size: (.*)\n  orig: (.*)\n  offset: (.*)\n", atlas)
+        self.assertEqual(coat.groups()[2:], ("42, 22", "100, 60", "9, 29"))
+        x, y = int(coat[1]), int(coat[2])
+        self.assertEqual([self.pixel("margins.png", x + dx, y + dy) for dx, dy in ((1, 1), (40, 20), (0, 0))],
+                         ["#FF0000", "#FF0000", "#000000"])
+        self.assertIn("size: 8, 8\n  orig: 8, 8\n  offset: 0, 0", atlas)
+
     def test_animations_become_ranges_of_one_timeline(self):
         self.declare("""
             slab = pack.picture('slab.png', art['slab'])

@@ -5,6 +5,7 @@ import math
 from typing import NamedTuple
 
 import cairo
+import numpy
 
 from . import raster
 from .errors import ContentError
@@ -58,17 +59,38 @@ def write_skeleton(path, data, pictures):
                 _center_attachment(attachment, rasters[attachment["region"]].box)
     path.write_text(json.dumps(data, separators=(",", ":")))
 
+    # Garments are drawn in place on the whole pet, so most of each picture is empty. The pages hold only the ink, and
+    # the atlas says where it lay in the whole.
+    cuts = {name: _cut_to_ink(each) for name, each in rasters.items()}
     lines = []
-    for number, page in enumerate(pack_pages(rasters)):
+    for number, page in enumerate(pack_pages({name: cut for name, (cut, _) in cuts.items()})):
         file = path.with_name(f"{path.stem}{f'-{number + 1}' if number else ''}.png")
         raster.save(file, page.surface)
         lines += ["", file.name, f"size: {page.surface.get_width()}, {page.surface.get_height()}", "format: RGBA8888",
                   "filter: Linear,Linear", "repeat: none"]
         for name, (x, y) in page.corners.items():
-            size = "{}, {}".format(*rasters[name].box[2:])
-            lines += [name, "  rotate: false", f"  xy: {x}, {y}", f"  size: {size}", f"  orig: {size}",
-                      "  offset: 0, 0", "  index: -1"]
+            cut, offset = cuts[name]
+            lines += [name, "  rotate: false", f"  xy: {x}, {y}", "  size: {}, {}".format(*cut.box[2:]),
+                      "  orig: {}, {}".format(*rasters[name].box[2:]), "  offset: {}, {}".format(*offset),
+                      "  index: -1"]
     path.with_suffix(".atlas").write_text("\n".join(lines) + "\n")
+
+
+def _cut_to_ink(whole):
+    """The raster's inked pixels with a clear one around them, and where they lie from its bottom left corner."""
+    width, height = whole.surface.get_width(), whole.surface.get_height()
+    alpha = raster.pixels(whole.surface)[..., 3]
+    columns, rows = numpy.flatnonzero(alpha.any(axis=0)), numpy.flatnonzero(alpha.any(axis=1))
+    if not columns.size:
+        left, top, right, bottom = 0, 0, 1, 1
+    else:
+        left, right = max(int(columns[0]) - 1, 0), min(int(columns[-1]) + 2, width)
+        top, bottom = max(int(rows[0]) - 1, 0), min(int(rows[-1]) + 2, height)
+    if (left, top, right, bottom) == (0, 0, width, height):
+        return raster.Raster(whole.surface, (0, 0, width, height)), (0, 0)
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, right - left, bottom - top)
+    raster.paste(surface, whole.surface, -left, -top)
+    return raster.Raster(surface, (0, 0, right - left, bottom - top)), (left, height - bottom)
 
 
 def _center_attachment(attachment, box):
