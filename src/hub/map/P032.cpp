@@ -2,6 +2,7 @@
 
 #include "app/PLoader.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/TextureCache.h"
 #include "framework/menus/TRPopupMenu.h"
 #include "hub/building/MainBuildingManager.h"
 #include "hub/dressup/DressLayer.h"
@@ -11,6 +12,7 @@
 #include "hub/map/MainUiManager.h"
 #include "hub/map/P032Sound.h"
 #include "hub/room/Room.h"
+#include "hub/room/RoomTextureHelper.h"
 #include "pet/RoleSound.h"
 #include "toolkit/bridge/PlatformAction.h"
 #include "toolkit/layout/KSLayerJsonPreload.h"
@@ -40,6 +42,10 @@ void P032::asyncLoadSceneResource()
     for (int house = GameUtil::HouseMin; house <= GameUtil::HouseMax; ++house) {
         const std::string pet = formatText("game/skeleton/animal/animal%02d", house);
         KSSkeletonDataCache::getInstance()->addSkeletonDataAsync(pet + ".json", pet + ".atlas");
+        // The rooms draw their saved pictures while the map is built, and find them decoded by then.
+        const std::string picture = RoomTextureHelper::getImageFilePath(house, RoomTextureHelper::SaveType::Normal);
+        if (!picture.empty())
+            TextureCache::instance().loadInBackground(picture, [](const RefPtr<Texture>&) {});
     }
 }
 

@@ -4,6 +4,7 @@
 #include "data/progress/PaperData.h"
 #include "engine/drawables/RenderTexture.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "helpers/QMGet.h"
 #include "helpers/QMNode.h"
 #include "hub/room/Room.h"
@@ -55,6 +56,8 @@ void RoomBgTextureManager::makeTexture(const std::string& path)
     }
 
     draw({saved});
+    // The picture has its own copy now.
+    TextureCache::instance().remove(path);
 }
 
 void RoomBgTextureManager::saveTexture()
