@@ -126,6 +126,8 @@ TEST_F(Rooms, SwitchTheMusicBoxWithATap)
     enterRoom();
     tap(placedProp());
     EXPECT_TRUE(shows(placedProp() && withAnimation("aniRun")));
+    wait(0.6);
+    screenshot("hub/15-music-box");
     drag(placedProp(), {1000, 450});
     EXPECT_TRUE(shows(placedProp() && withAnimation("aniRun")));
     tap(placedProp());
