@@ -155,6 +155,25 @@ TEST_F(Rooms, KeepThePetBetweenTheirWallsOnAWideScreen)
     up();
 }
 
+TEST_F(Rooms, HoldPropsBetweenTheirWallsAndUnderTheirCeiling)
+{
+    placeProp(1, {-300, 2000});
+    placeProp(2, {700, 400});
+    enterRoom();
+    EXPECT_EQ(find(placedProp() && withFile("Prop/001.png"))->getPosition(), Vec2(0, 768));
+
+    const auto prop = find(placedProp() && withFile("Prop/002.png"));
+    down(prop);
+    slide({700, 760});
+    EXPECT_NEAR(worldBoxOf(*prop).top(), 768, 2);
+    slide({5, 400});
+    EXPECT_NEAR(worldBoxOf(*prop).left(), 0, 2);
+    up();
+    wait(0.3);
+    EXPECT_NEAR(savedFloat("House001_Prop002_PosY"), prop->getPositionY(), 0.5);
+    EXPECT_LT(savedFloat("House001_Prop002_PosY"), 768);
+}
+
 TEST_F(Rooms, LetASweepCollectTheStars)
 {
     leaveGift(StarsOnly, 0, 2);
