@@ -14,9 +14,10 @@ public:
     static RefPtr<KSHScrollLayer> create() { return makeRef<KSHScrollLayer>(); }
 
     bool isHScrollbox() const override { return true; }
+    /// Held at the end of the list, as a vertical one is.
     float getItemScrollPosition(int index) const override
     {
-        return -std::max(getLengthOfItems(index + 1), getMinPosition());
+        return std::max(-getLengthOfItems(index + 1), getMinPosition());
     }
 };
 

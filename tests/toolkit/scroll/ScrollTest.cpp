@@ -148,6 +148,16 @@ TEST_F(ScrollTest, PagesAreCountedWithSomeSlackAndNeverBelowNone)
     EXPECT_EQ(list->getCurrentPageFirstItem(), nullptr);
 }
 
+TEST_F(ScrollTest, AnEntrysScrollPositionStopsAtTheEndOfTheListBothWays)
+{
+    build();
+    EXPECT_EQ(std::tuple(list->getItemScrollPosition(1), list->getItemScrollPosition(8)), std::tuple(-200, -700));
+
+    list = KSVScrollLayer::create();
+    list->initWithItems(KSScrollItem::create(std::vector(10, red), 0, 0, 1), {0, 0, 100, 300}, {});
+    EXPECT_EQ(std::tuple(list->getItemScrollPosition(1), list->getItemScrollPosition(8)), std::tuple(200, 700));
+}
+
 TEST_F(ScrollTest, ALazyListLoadsThePageAndItsNeighbours)
 {
     KSScrollItem::List items;
