@@ -92,6 +92,7 @@ TEST_F(Rooms, TakeAPropBackIntoTheBarAndALowItemToo)
     drag(item, item + Vec2(0, 70));
     wait(0.4);
     EXPECT_EQ(saved("House001_Prop003_Location"), InBar);
+    EXPECT_EQ(find(propItem(3))->getScale(), 1);
     expectBarInOrder();
 
     tap(propItem(3));
