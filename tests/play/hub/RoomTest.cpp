@@ -233,6 +233,17 @@ TEST_F(Rooms, CanBeLeftUnderAFinger)
     EXPECT_NEAR(savedFloat("House001_Prop002_PosX"), 400, 2);
 }
 
+TEST_F(Rooms, StartNoGameOnceTheChildHasLeft)
+{
+    enterRoom();
+    down(scrollTo(barItem("Gift/")));
+    press(Key::Back);
+    up();
+    waitForMap();
+    wait(2);
+    EXPECT_EQ(getGameNumber(), MainMap);
+}
+
 TEST_F(Rooms, SurviveAMonkey)
 {
     leaveGift(PropGift, 9, 3);
