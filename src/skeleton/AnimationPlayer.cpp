@@ -10,7 +10,9 @@ namespace {
 
 /// Of a step over very many laps only the last few are reported, so that it stays cheap.
 constexpr int MaxReportedLaps = 4;
-constexpr double MaxLap = std::numeric_limits<int>::max() / 2;
+/// Half of what an int holds, so that counting the laps round a clamped one cannot overflow.
+constexpr int MaxLapCount = std::numeric_limits<int>::max() / 2;
+constexpr auto MaxLap = static_cast<double>(MaxLapCount);
 
 int lapAt(double time, double length)
 {

@@ -19,9 +19,13 @@ void Voice::addTo(std::span<float> output, std::span<float> scratch)
     constexpr std::size_t Channels = Mp3Decoder::Channels;
     const std::size_t count = decodeInto(scratch);
     const float gain = halted ? 0 : m_gain;
-    const auto frames = static_cast<float>(output.size() / Channels);
-    for (std::size_t index = 0; index < count; ++index)
-        output[index] += scratch[index] * mix(m_lastGain, gain, static_cast<float>(index / Channels + 1) / frames);
+    // The gain moves once a frame, so that the channels of one frame keep the same level.
+    const std::size_t frames = output.size() / Channels;
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::size_t frame = index / Channels;
+        output[index] +=
+            scratch[index] * mix(m_lastGain, gain, static_cast<float>(frame + 1) / static_cast<float>(frames));
+    }
     m_lastGain = gain;
 }
 

@@ -18,7 +18,9 @@ struct Grid {
     /// The cell's corner, counted row by row from the top left.
     Vec2 cornerOf(int cell) const
     {
-        return {static_cast<float>(cell % columns) * tile.width, static_cast<float>(cell / columns) * tile.height};
+        const int column = cell % columns;
+        const int row = cell / columns;
+        return {static_cast<float>(column) * tile.width, static_cast<float>(row) * tile.height};
     }
     bool has(int cell) const { return cell >= 0 && columns > 0 && cell / columns < rows; }
     Size getSize() const { return {static_cast<float>(columns) * tile.width, static_cast<float>(rows) * tile.height}; }
