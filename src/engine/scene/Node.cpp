@@ -107,8 +107,8 @@ void Node::addChild(const RefPtr<Node>& child, int zOrder, int tag)
         }
     }
 
-    // `child` may refer to an entry of the old parent's list.
-    const RefPtr<Node> held = child;
+    // `child` may refer to an entry of the old parent's list, which removing it destroys: the copy keeps it alive.
+    const RefPtr<Node> held = child;  // NOLINT(performance-unnecessary-copy-initialization)
     held->removeFromParent(false);
     held->m_zOrder = zOrder;
     held->m_tag = tag;

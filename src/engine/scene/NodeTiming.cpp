@@ -16,8 +16,9 @@ Action* Node::runAction(const RefPtr<Action>& action)
     if (!action)
         return nullptr;
 
-    // `action` may refer to an entry of the list that it is about to leave.
-    const ActionPtr held = action;
+    // `action` may refer to an entry of the list that it is about to leave, which stopping it destroys: the copy keeps
+    // it alive.
+    const ActionPtr held = action;  // NOLINT(performance-unnecessary-copy-initialization)
     if (Node* previous = held->getTarget())
         previous->stopAction(held);
     m_actions.push_back(held);
