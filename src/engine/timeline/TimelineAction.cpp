@@ -24,8 +24,11 @@ double snapToWholeFrame(double frame)
 }  // namespace
 
 TimelineAction::TimelineAction(const TimelineAction& other)
-    : Action(), m_animations(other.m_animations), m_frameCount(other.m_frameCount), m_speed(other.m_speed)
+    : Action(other), m_animations(other.m_animations), m_frameCount(other.m_frameCount), m_speed(other.m_speed)
 {
+    // A copy is a new play, so unlike other actions it starts without a tag, and gets one only when it is run with one:
+    // layouts tell the plays that they started from the copies that they made for nested layers by it.
+    setTag(NoTag);
     m_tracks.reserve(other.m_tracks.size());
     for (const TimelineTrack& track : other.m_tracks)
         m_tracks.push_back(track.clone());
