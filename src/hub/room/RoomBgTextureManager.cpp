@@ -55,7 +55,7 @@ void RoomBgTextureManager::makeTexture(const std::string& path)
         return;
     }
 
-    draw({saved});
+    paint({saved});
     // The picture has its own copy now.
     TextureCache::instance().remove(path);
 }
@@ -64,13 +64,13 @@ void RoomBgTextureManager::saveTexture()
 {
     if (m_beforeMake)
         m_beforeMake();
-    draw({doIns()->getBgLayer(), doIns()->getPropLayer()});
+    paint({doIns()->getBgLayer(), doIns()->getPropLayer()});
     if (m_afterMake)
         m_afterMake();
     RoomTextureHelper::saveImage(getHouseIndex(), HousePicture, m_picture);
 }
 
-void RoomBgTextureManager::draw(std::initializer_list<Node*> nodes)
+void RoomBgTextureManager::paint(std::initializer_list<Node*> nodes)
 {
     m_picture->beginWithClear();
     for (Node* node : nodes)

@@ -28,7 +28,8 @@ public:
 
 private:
     bool init() override;
-    void draw(std::initializer_list<Node*> nodes);
+    /// Draws the nodes over a cleared picture.
+    void paint(std::initializer_list<Node*> nodes);
 
     RenderTexture* m_picture = nullptr;
     std::function<void()> m_beforeMake;
