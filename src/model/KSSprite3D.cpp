@@ -10,7 +10,7 @@ constexpr ColorF DebugColor{0, 1, 0, 1};
 
 RefPtr<KSSprite3D> KSSprite3D::create(const std::string& modelFile, Camera* camera)
 {
-    const auto sprite = makeRef<KSSprite3D>();
+    auto sprite = makeRef<KSSprite3D>();
     if (!sprite->initWithFile(modelFile, camera))
         return nullptr;
     sprite->setContentSize(sprite->getBoundingBox().size());

@@ -56,6 +56,7 @@ Shape readPolygon(const Value& texts, float ratio)
         return nullptr;
 
     std::vector<b2Vec2> corners;
+    corners.reserve(points.size());
     for (const Vec2 point : points)
         corners.emplace_back(point.x, point.y);
     auto polygon = std::make_shared<b2PolygonShape>();

@@ -99,7 +99,7 @@ void P001::step8_end()
 
 RefPtr<Role> P001::step8_randomRole(int species)
 {
-    const auto rival = Role::create(species, false);
+    auto rival = Role::create(species, false);
     if (const TrackEntry* idle = rival->playAnimation("aniIdle01", true))
         rival->update(Random::game().between(0, 1) * idle->animation.duration);
 
@@ -126,7 +126,7 @@ RefPtr<Role> P001::step8_randomRole(int species)
 
 RefPtr<Role> P001::step8_ownRole() const
 {
-    const auto role = Role::create(getPet(), false);
+    auto role = Role::create(getPet(), false);
     role->loadHair();
     role->loadEyeLine();
     role->loadPupilLeft();

@@ -21,7 +21,7 @@ RefPtr<MainBuildNode> MainBuildNode::create(int piece, Node* layoutNode, Node* p
     if (!layoutNode)
         return nullptr;
 
-    const auto node = makeRef<MainBuildNode>();
+    auto node = makeRef<MainBuildNode>();
     node->m_piece = piece;
     node->setContentSize(layoutNode->getContentSize());
     layoutNode->removeAllChildren();

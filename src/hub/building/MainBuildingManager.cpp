@@ -45,6 +45,7 @@ std::vector<int> readLooks(int level)
     KSUtils::split(Table::Tem(formatText("L%03d", std::min(level, highest)))->levels, ":", fields);
 
     std::vector<int> looks;
+    looks.reserve(fields.size());
     for (const std::string& field : fields)
         looks.push_back(std::atoi(field.c_str()));
     return looks;

@@ -26,7 +26,7 @@ RefPtr<Room> Room::create(int house, P032* scene)
     if (!scene || !GameUtil::isUsefulHouseNumber(house))
         return nullptr;
 
-    const auto room = makeRef<Room>(house, *scene);
+    auto room = makeRef<Room>(house, *scene);
     if (room->initAllLayer() && room->initManager())
         return room;
 

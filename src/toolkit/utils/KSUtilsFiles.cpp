@@ -42,11 +42,11 @@ bool KSUtils::fileExists(Text path)
 
 std::string KSUtils::getWritableFolderPath(Text subfolder)
 {
-    const std::string root = Files::instance().getWritablePath();
+    std::string root = Files::instance().getWritablePath();
     if (subfolder.empty())
         return root;
 
-    const std::string folder = withTrailingSlash(root + subfolder);
+    std::string folder = withTrailingSlash(root + subfolder);
     Files::createFolders(folder);
     return folder;
 }
@@ -66,8 +66,9 @@ bool KSUtils::copyFile(Text from, Text to)
 void KSUtils::getFolderFiles(Text folder, std::vector<std::string>& paths, Text suffix, KSFileOrder order)
 {
     const auto list = folder.starts_with(AppDataRoot) ? listOnDisk : listThroughPlatform;
+    const std::string prefix = folder + '/';
     for (const std::string& name : list(folder, suffix))
-        paths.push_back(folder + '/' + name);
+        paths.push_back(prefix + name);
 
     if (order == KSFileOrder::Ascending)
         std::ranges::sort(paths);
@@ -129,6 +130,7 @@ std::string KSUtils::createFileNameSuffix(Text prefix, int first, int second, in
 std::vector<std::string> KSUtils::createFileList(Text prefix, int count, int first, int digits)
 {
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int index = 0; index < count; ++index)
         names.push_back(createFileName(prefix, first + index, digits));
     return names;

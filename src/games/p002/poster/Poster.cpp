@@ -69,7 +69,7 @@ void Poster::createFrame()
 {
     m_dashed = KSSprite::create("game/P002_model/tool/dashed.png");
     const auto addButton = [this](const char* name, const char* file, Vec2 position) {
-        const auto button = KSSprite::create(file);
+        auto button = KSSprite::create(file);
         button->setName(name);
         button->setPosition(position);
         m_dashed->addChild(button);
@@ -106,7 +106,7 @@ Vec2 Poster::toStage(Vec2 onSheet) const
 
 RefPtr<KSSprite> Poster::addTargetSprite(StickerKind kind, int number, std::optional<Vec2> place)
 {
-    const auto sticker = KSSprite::create(getItemSpFileNameByTag(kind, number));
+    auto sticker = KSSprite::create(getItemSpFileNameByTag(kind, number));
     const bool isBackground = kind == StickerKind::Background;
     Node* earlier = m_sheet->getChildByName(getStickerName(kind));
     if (earlier && isBackground)
