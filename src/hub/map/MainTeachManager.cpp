@@ -52,7 +52,10 @@ bool MainTeachManager::init()
     layer->setName("tutorial");
     layer->setPositionWorld(visible.origin());
     layer->setContentSize(visible.size());
+    // It only catches the finger, and never follows it.
     layer->noClickMoveEffect()->setMoveAble(true);
+    layer->setHorizontalMove(false);
+    layer->setVerticalMove(false);
     layer->setEnabled(false, false);
     layer->setOnTouchAble([this](Node*, KSTouchEvent* event) {
         onLayerTouchAble(event->touch.location);

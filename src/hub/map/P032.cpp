@@ -88,12 +88,15 @@ void P032::initRoom()
     }
 }
 
+/// A manager draws into the layout, never into itself.
 template <class Manager>
 bool P032::addManager(Manager*& member)
 {
     const auto manager = Manager::create(this);
     member = manager;
     addChild(manager);
+    if (manager)
+        manager->setVisible(false);
     return member != nullptr;
 }
 
