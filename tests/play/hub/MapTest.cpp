@@ -1,5 +1,8 @@
 #include "engine/files/Files.h"
+#include "engine/scene/View.h"
+
 #include "play/support/HubPlay.h"
+#include <algorithm>
 
 namespace tavro {
 namespace {
@@ -139,6 +142,111 @@ TEST_F(Map, AsksToExitOnlyOutsideTheRoomsAndDoesWithoutAParentsButton)
     EXPECT_FALSE(shows(withFile("forParents.png")));
     press(Key::Back);
     EXPECT_TRUE(platform().hasRequest(PlatformAction::Exit));
+}
+
+TEST_F(Map, KeepsTheParentsButtonOutOfASnapshotAndOpensTheParentsPage)
+{
+    gotoGame(MainMap);
+    waitForMap();
+    // The button's rim, over the sand, and the sand beside it.
+    const Vec2 onButton = locate(withFile("forParents.png")) + Vec2(30, 30);
+    const Vec2 beside = onButton + Vec2(200, 0);
+    const Color4 buttonColor = colorAt(onButton);
+    const Color4 sandColor = colorAt(beside);
+    tap(withFile("button/menu.png"));
+    wait(1);
+    tap(withFile("camera.png"));
+    wait(1.5);
+    tap("button3");
+    wait(0.5);
+    const std::vector<std::string> album = platform().getRequests(PlatformAction::AddToAlbum);
+    ASSERT_EQ(album.size(), 1u);
+    const auto picture = Image::load(album.front());
+    ASSERT_TRUE(picture);
+    const auto inPicture = [&](Vec2 point) {
+        const Vec2 pixel = View::instance().toPixels({point, Size()}).origin();
+        return picture->at(static_cast<int>(pixel.x), picture->getHeight() - 1 - static_cast<int>(pixel.y));
+    };
+    // The picture is a JPEG.
+    const auto difference = [](Color4 one, Color4 other) {
+        return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b);
+    };
+    EXPECT_LT(difference(inPicture(beside), sandColor), 30);
+    EXPECT_GT(difference(inPicture(onButton), buttonColor), 90);
+
+    tap("close");
+    waitUntilGone("button1");
+    tap(withFile("forParents.png"));
+    EXPECT_EQ(platform().getRequests(PlatformAction::ShowParentsPage),
+              std::vector<std::string>{"example.tavro.game|https://tavro.example/parents"});
+    enterRoom();
+    EXPECT_FALSE(shows(withFile("forParents.png")));
+}
+
+TEST_F(Map, ReportsTheLastLevelOfTheLastPetOnce)
+{
+    for (int house = 2; house <= 5; ++house)
+        settings().setInt(formatText("Role%03d_LvNumber", house), 90);
+    settings().setInt("Role001_LvNumber", 88);
+    leaveGift(0, 0, 2);
+    enterRoom();
+    for (const auto& each : findAll(star()))
+        tap(each);
+    waitFor(named("num") && withText("9"));
+    leaveRoom();
+    EXPECT_EQ(saved("Role001_LvNumber"), 90);
+
+    std::vector<std::string> levels;
+    for (const std::string& event : platform().getRequests(PlatformAction::AnalyticsEvent)) {
+        if (event.find("evel") != std::string::npos)
+            levels.push_back(event);
+    }
+    EXPECT_EQ(levels, (std::vector<std::string>{"defaultLevelAll", "level,Zired_level09", "levelAll"}));
+}
+
+/// The first crossing starts where the layout has put the cloud, a moment before the map is shown.
+TEST_F(Map, DriftsEachCloudAcrossTheSkyAndBringsItBack)
+{
+    gotoGame(MainMap);
+    std::vector<RefPtr<Node>> clouds;
+    for (int number = 1; number <= 4; ++number)
+        clouds.push_back(find(formatText("skyLayer/%02d", number)));
+    ASSERT_EQ(std::ranges::count(clouds, nullptr), 0);
+
+    struct Seen {
+        float lastX = 0;
+        double leftAt = 0;
+        double backAt = 0;
+        float backX = 0;
+    };
+    std::vector<Seen> seen(clouds.size());
+    const double start = getTime();
+    while (getTime() - start < 260) {
+        runFrame(1);
+        for (std::size_t index = 0; index < clouds.size(); ++index) {
+            const Node& cloud = *clouds[index];
+            Seen& cycle = seen[index];
+            if (cycle.leftAt == 0 && cloud.isVisible())
+                cycle.lastX = cloud.getPositionX();
+            else if (cycle.leftAt == 0)
+                cycle.leftAt = getTime() - start;
+            else if (cycle.backAt == 0 && cloud.isVisible())
+                std::tie(cycle.backAt, cycle.backX) = std::pair(getTime() - start, cloud.getPositionX());
+        }
+    }
+
+    for (std::size_t index = 0; index < clouds.size(); ++index) {
+        const Node& cloud = *clouds[index];
+        const float half = cloud.getContentSize().width / 2;
+        const Seen& cycle = seen[index];
+        SCOPED_TRACE(index + 1);
+        EXPECT_GE(cycle.leftAt, 175);
+        EXPECT_LE(cycle.leftAt, 241);
+        EXPECT_NEAR(cycle.lastX, cloud.getParent()->getContentSize().width + half, 20);
+        EXPECT_GE(cycle.backAt - cycle.leftAt, 4);
+        EXPECT_LE(cycle.backAt - cycle.leftAt, 16);
+        EXPECT_NEAR(cycle.backX, -half, 20);
+    }
 }
 
 TEST_F(Map, DrawsADamagedHousePictureAnew)
