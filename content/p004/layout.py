@@ -41,7 +41,8 @@ def build(pack):
         _clock(pack),
         Group("crabs", _crab(1), _crab(2)),
         # The shells fly over the first three children, and under the fifth.
-        Panel("happy01", size=POINT, at=(1122, 200), scale=0.34),
+        # Narrow enough for the strip between the pool and the edge of a 4:3 screen
+        Panel("happy01", size=POINT, at=(1116, 200), scale=0.32),
         Sprite("alarm", pack.picture(f"{FOLDER}/alarm.png", art["alarm-clock"]), at=CENTER, visible=False),
     )
     for number, (stand, away) in CRAB_X.items():
