@@ -68,7 +68,7 @@ TEST_EVERY_SHAPE(Wardrobe, DressesThePetForGood)
     EXPECT_EQ(count(named("UILayer/icon") && where([](const Node& icon) { return icon.getOpacity() == 70; })), 3);
 }
 
-TEST_F(Wardrobe, OpensTheLockOfANewLevelAndExplainsTheOthers)
+TEST_EVERY_SHAPE(Wardrobe, OpensTheLockOfANewLevelAndExplainsTheOthers)
 {
     leaveGift(0, 0, 3);
     enterRoom();

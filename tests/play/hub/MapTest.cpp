@@ -95,7 +95,7 @@ TEST_F(Map, GrowsTheBuildingWhenAHouseReachesALevel)
     EXPECT_FALSE(shows("carLayer"));
 }
 
-TEST_F(Map, BringsACompleteHouseItsGiftButNoStar)
+TEST_EVERY_SHAPE(Map, BringsACompleteHouseItsGiftButNoStar)
 {
     for (int house = 1; house <= 5; ++house)
         settings().setInt(formatText("Role%03d_ForHouseNumber", house), 24);

@@ -59,7 +59,7 @@ TEST_F(Rooms, KeepWhatTheChildArrangedOverARestart)
     EXPECT_NEAR(savedColor.b, liveColor.b, 12);
 }
 
-TEST_F(Rooms, ShowAllTheirProps)
+TEST_EVERY_SHAPE(Rooms, ShowAllTheirProps)
 {
     const std::vector<Vec2> places{{330, 200},  {1180, 250}, {1010, 330}, {700, 470}, {900, 230}, {130, 300},
                                    {1150, 480}, {110, 540},  {1280, 480}, {680, 240}, {270, 670}, {440, 670},

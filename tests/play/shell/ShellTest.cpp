@@ -212,7 +212,7 @@ TEST_EVERY_SHAPE(Shell, SharesMailsAndKeepsASnapshot)
     EXPECT_TRUE(shows(withFile("button/menu")));
 }
 
-TEST_F(Shell, TheInfoDialogLeadsOutsideAndClosesOnTheBackKey)
+TEST_EVERY_SHAPE(Shell, TheInfoDialogLeadsOutsideAndClosesOnTheBackKey)
 {
     waitForGame(MainMap);
     chooseFromMenu("rate.png");
@@ -229,7 +229,7 @@ TEST_F(Shell, TheInfoDialogLeadsOutsideAndClosesOnTheBackKey)
     waitUntilGone("rate_us");
 }
 
-TEST_F(Shell, AsksTheSurveyUntilItIsAnswered)
+TEST_EVERY_SHAPE(Shell, AsksTheSurveyUntilItIsAnswered)
 {
     waitForGame(MainMap);
     tap("survey");
