@@ -121,6 +121,16 @@ TEST_F(Rooms, HaveABarThatNeverEndsNorGrows)
     }
 }
 
+TEST_F(Rooms, KeepTheBarWhereASlowFingerLeftIt)
+{
+    enterRoom();
+    const auto item = find(barItem("Gift/"));
+    drag({900, 60}, {600, 60}, 4);
+    const Vec2 atRelease = item->getPosition();
+    wait(1);
+    EXPECT_EQ(item->getPosition(), atRelease);
+}
+
 TEST_F(Rooms, SwitchTheMusicBoxWithATap)
 {
     placeProp(MusicBox, {950, 350});
