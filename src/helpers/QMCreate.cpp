@@ -1,6 +1,7 @@
 #include "helpers/QMCreate.h"
 
 #include "engine/drawables/ColorLayer.h"
+#include "engine/drawables/ProgressTimer.h"
 #include "engine/drawables/RenderTexture.h"
 #include "helpers/QMNode.h"
 
@@ -46,6 +47,22 @@ ColorLayer* QMCreate::layerColor_by_rect(Node* parent, const Rect& rect, int zOr
     layer->setPosition(rect.origin());
     parent->addChild(layer, zOrder);
     return layer;
+}
+
+ProgressTimer* QMCreate::progressBar_by_sprite(Sprite* sprite, Vec2 midpoint, Vec2 changeRate, int zAbove)
+{
+    if (!sprite || !sprite->getParent())
+        return nullptr;
+
+    const auto bar = ProgressTimer::create(*sprite, ProgressTimer::Kind::Bar);
+    bar->setAnchor(sprite->getAnchor());
+    bar->setPosition(sprite->getPosition());
+    bar->setRotation(sprite->getRotation());
+    bar->setMidpoint(midpoint);
+    bar->setBarChangeRate(changeRate);
+    sprite->setVisible(false);
+    sprite->getParent()->addChild(bar, sprite->getZOrder() + zAbove);
+    return bar;
 }
 
 Node* QMCreate::nullNode(Node* parent)

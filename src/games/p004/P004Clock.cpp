@@ -3,6 +3,7 @@
 #include "engine/drawables/ProgressTimer.h"
 #include "engine/text/Label.h"
 #include "games/p004/P004.h"
+#include "helpers/QMCreate.h"
 #include "helpers/QMGet.h"
 #include "toolkit/nodes/KSSprite.h"
 
@@ -37,12 +38,8 @@ bool P004::initClock()
 
     clock->setPositionX(clock->getPositionX() - getEdgeOffset().x);
     m_clockLabel->setText(std::to_string(PlaySeconds));
-    m_clockBar = ProgressTimer::create(*bar, ProgressTimer::Kind::Bar);
-    m_clockBar->setMidpoint({0.5f, 0});
-    m_clockBar->setBarChangeRate({0, 1});
+    m_clockBar = QMCreate::progressBar_by_sprite(bar, {0.5f, 0}, {0, 1});
     m_clockBar->setPercentage(100);
-    m_clockBar->setPosition(bar->getPosition());
-    clock->addChild(m_clockBar, bar->getZOrder());
 
     const Rect box = bar->getBoundingBox();
     bar->removeFromParent();

@@ -3,6 +3,7 @@
 #include "data/ToNumberComplete.h"
 #include "engine/drawables/ProgressTimer.h"
 #include "engine/text/Label.h"
+#include "helpers/QMCreate.h"
 #include "helpers/QMGet.h"
 #include "helpers/QMNode.h"
 #include "helpers/QMUtil.h"
@@ -25,18 +26,7 @@ float limitOf(int mark)
 
 ProgressTimer* replaceByBar(KSSprite* picture)
 {
-    if (!picture)
-        return nullptr;
-
-    const auto bar = ProgressTimer::create(*picture, ProgressTimer::Kind::Bar);
-    bar->setAnchor(picture->getAnchor());
-    bar->setPosition(picture->getPosition());
-    bar->setRotation(picture->getRotation());
-    bar->setMidpoint({0, 1});
-    bar->setBarChangeRate({1, 0});
-    picture->setVisible(false);
-    picture->getParent()->addChild(bar, picture->getZOrder() + 2);
-    return bar;
+    return QMCreate::progressBar_by_sprite(picture, {0, 1}, {1, 0}, 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "data/progress/BigRoomLevelUpData.h"
 #include "engine/drawables/ProgressTimer.h"
 #include "engine/text/Label.h"
+#include "helpers/QMCreate.h"
 #include "helpers/QMGet.h"
 #include "helpers/QMNode.h"
 #include "helpers/QMParticle.h"
@@ -25,14 +26,7 @@ MainBuildUi::MainBuildUi(int house, Node& row) : m_house(house), m_percentage(QM
     if (!source)
         return;
 
-    const auto bar = ProgressTimer::create(*source, ProgressTimer::Kind::Bar);
-    m_bar = bar;
-    bar->setMidpoint({0, 1});
-    bar->setBarChangeRate({1, 0});
-    bar->setAnchor(source->getAnchor());
-    bar->setPosition(source->getPosition());
-    source->getParent()->addChild(bar, source->getZOrder());
-    source->setVisible(false);
+    m_bar = QMCreate::progressBar_by_sprite(source, {0, 1}, {1, 0});
 
     for (int level = 1; level <= BoxCount; ++level) {
         if (KSSprite* box = QMGet::ks_sprite(formatText("b_%02d", level), &row)) {
