@@ -16,8 +16,8 @@ JNIEXPORT jint JNICALL JNI_OnLoad_tavro(JavaVM* machine, void* reserved)
     return JNI_VERSION_1_8;
 }
 
-/// The machine frees nothing at exit, and causes faults on purpose.
-const char* __asan_default_options()
+/// The machine frees nothing at exit, and causes faults on purpose. The sanitizer looks for this name.
+const char* __asan_default_options()  // NOLINT(bugprone-reserved-identifier)
 {
     return "detect_leaks=0:handle_segv=0";
 }

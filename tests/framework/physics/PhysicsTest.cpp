@@ -86,8 +86,9 @@ TEST_F(PhysicsTest, MalformedFileIsLoggedAndChangesNothing)
 {
     const std::string line = "<string>{0,0}</string><string>{9,9}</string><string>{18,18}</string>";
     const std::string square = Square;
+    const std::string twoSquares = square + square;
     for (const std::string& text :
-         {bodyFile("0", square), bodyFile("8", line), bodyFile("8", square + square + square),
+         {bodyFile("0", square), bodyFile("8", line), bodyFile("8", twoSquares + square),
           bodyFile("8", square + "<string>{1e30,1}</string>"), bodyFile("8", square).substr(0, 400)}) {
         problems.clear();
         EXPECT_FALSE(loader.addShapesWithFile(writeFile("bad.plist", text)));

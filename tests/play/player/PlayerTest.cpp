@@ -54,7 +54,7 @@ protected:
     RefPtr<Pad> addPad(const std::string& name, Vec2 corner, Node* parent = nullptr)
     {
         Node& holder = parent ? *parent : getRoot();
-        const auto pad = makeRef<Pad>(name, corner);
+        auto pad = makeRef<Pad>(name, corner);
         holder.addChild(pad);
         return pad;
     }
