@@ -69,6 +69,23 @@ TEST_EVERY_SHAPE(Map, LeadsFromTheTutorialThroughAGameToADecoratedRoom)
     EXPECT_TRUE(shows(withFile("forParents.png") && onScreen()));
 }
 
+TEST_F(Map, TakesNoTapOnTheHouseBeforeTheHoleHasNarrowed)
+{
+    settings().setBool("Main_First_Teach", false);
+    gotoGame(MainMap);
+    waitUntil("the hole to narrow", [&] {
+        const Nodes holes = findAllEvenHidden(withFile("teachMask.png"));
+        return !holes.empty() && holes.front()->getScale() < 4;
+    });
+    tap(room(5));
+    wait(2);
+    EXPECT_TRUE(shows("tutorial"));
+    EXPECT_FALSE(settings().getBool("Main_First_Teach", false));
+    tap(room(5));
+    waitForRoom();
+    EXPECT_FALSE(shows("tutorial"));
+}
+
 TEST_F(Map, GrowsTheBuildingWhenAHouseReachesALevel)
 {
     settings().setInt("Role001_ForHouseNumber", 3);
@@ -101,6 +118,13 @@ TEST_EVERY_SHAPE(Map, BringsACompleteHouseItsGiftButNoStar)
         settings().setInt(formatText("Role%03d_ForHouseNumber", house), 24);
     gotoGame(MainMap);
     showcase("hub/map-level-15");
+    // The lamp would hang into a room.
+    const Query lamp = withFile("light/lightru");
+    EXPECT_TRUE(shows(lamp));
+    enterRoom();
+    EXPECT_FALSE(shows(lamp));
+    leaveRoom();
+    EXPECT_TRUE(shows(lamp));
     enterRoom();
     winGame();
 
