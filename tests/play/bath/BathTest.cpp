@@ -263,7 +263,11 @@ TEST_F(Bath, SurvivesAToddlerAtEveryStage)
     bath.shampoo();
     pester(1);
     bath.shower();
-    bath.comb();
+    pester(3);
+    // The toddler may have combed some of the tufts, or all.
+    if (shows("roan"))
+        bath.combTheRest();
+    pester(8);
     bath.goToStudio();
     pester(8);
     bath.shoot();
@@ -278,6 +282,7 @@ TEST_F(Bath, SurvivesAToddlerAtEveryStage)
         wait(0.5);
     }
     EXPECT_GE(finish(), 1);
+    expectTheMapToTakeATouch();
 }
 
 TEST_F(Bath, CanBeLeftWithAToolInHand)

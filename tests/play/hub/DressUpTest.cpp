@@ -122,6 +122,7 @@ TEST_F(Wardrobe, SurvivesAMonkey)
     const int before = worn("Shoes");
     choose(4);
     EXPECT_EQ(worn("Shoes"), before == 1 ? 0 : 1);
+    expectTheMapToTakeATouch();
 }
 
 }  // namespace

@@ -285,5 +285,15 @@ TEST_F(Map, DrawsADamagedHousePictureAnew)
     EXPECT_TRUE(picture->isOpaque());
 }
 
+TEST_F(Map, SurvivesAMonkeyFromTheFirstLaunch)
+{
+    for (const char* key : {"Main_First_Teach", "playerSurveyAge", "playerSurveyGender"})
+        settings().setBool(key, false);
+    gotoGame(MainMap);
+    // It may open houses, play games from their bars and come back with the back key.
+    runMonkey(10, 90, {.backKeysPerMinute = 6});
+    expectTheMapToTakeATouch();
+}
+
 }  // namespace
 }  // namespace tavro

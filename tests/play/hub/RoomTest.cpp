@@ -1,5 +1,4 @@
 #include "engine/scene/View.h"
-#include "framework/dialogs/TRModalDialog.h"
 #include "play/support/HubPlay.h"
 #include "services/Common.h"
 
@@ -274,12 +273,7 @@ TEST_F(Rooms, SurviveAMonkey)
         EXPECT_EQ(count(placedProp() || (ofClass("DScrollItem") && withFile("Items/Prop/"))), 9);
     }
     runMonkey(9, 60, {.backKeysPerMinute = 20, .avoided = wayOut});
-
-    waitUntil("the map to be idle", [&] {
-        press(Key::Back);
-        wait(1);
-        return shows("buildUI/icon") && !shows(named("carLayer") || ofKind<TRModalDialog>());
-    });
+    expectTheMapToTakeATouch();
     EXPECT_GE(saved("Role001_LvNumber"), 5);
 }
 

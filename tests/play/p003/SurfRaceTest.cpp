@@ -276,6 +276,7 @@ TEST_F(SurfRace, SurvivesAMonkey)
     race.tapWater();
     race.surfToTheLine(Hazard);
     EXPECT_GE(waitForStars(), 1);
+    expectTheMapToTakeATouch();
 }
 
 }  // namespace

@@ -160,6 +160,7 @@ TEST_F(PopMatch, TimeRunsOutAndRetryNeedsNoLesson)
     EXPECT_EQ(countSounds("tech_tap"), 1);
     EXPECT_EQ(countLitStars(), 3);
     EXPECT_TRUE(board.pop(chooseBiggest()));
+    expectTheMapToTakeATouch();
 }
 
 TEST_F(PopMatch, OneRequestIsWorthAStarAtTimeUp)

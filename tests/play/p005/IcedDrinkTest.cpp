@@ -270,6 +270,7 @@ TEST_F(IcedDrink, AToddlerCannotLockAnyStep)
     // It may have got as far as the last bite, after which the pet drinks and cheers for a while.
     wait(2);
     EXPECT_TRUE(shows((named("glass") && touchable()) || BiteLayer || ofClass("GameFinishDialog")));
+    expectTheMapToTakeATouch();
 }
 
 }  // namespace

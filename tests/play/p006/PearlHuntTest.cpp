@@ -120,8 +120,7 @@ TEST_F(PearlHunt, SurvivesAMonkey)
 {
     start(4);
     runMonkey(6, 150, {.backKeysPerMinute = 0, .avoided = withFile("common/back.png"), .until = {}});
-    backToMap();
-    EXPECT_EQ(getGameNumber(), MainMap);
+    expectTheMapToTakeATouch();
 }
 
 }  // namespace

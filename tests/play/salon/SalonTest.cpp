@@ -298,6 +298,7 @@ TEST_F(Salon, NoStepIsLockedByAToddler)
     for (int round = count(withFile("vote_finish_s.png")); round < p001::RoundCount; ++round)
         salon.vote(true);
     waitFor(ofClass("GameFinishDialog"));
+    expectTheMapToTakeATouch();
 }
 
 }  // namespace

@@ -279,7 +279,8 @@ TEST_F(Shell, SurvivesAMonkey)
     waitForGame(MainMap);
     runMonkey(7, 240);
     backToMap();
-    EXPECT_EQ(getGameNumber(), MainMap);
+    tap("play");
+    waitForGame(Game);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "play/support/PlayTest.h"
 
 #include "engine/files/Files.h"
+#include "engine/render/Window.h"
+#include "framework/dialogs/TRModalDialog.h"
 #include "play/ChildProcess.h"
 
 #include <algorithm>
@@ -76,6 +78,17 @@ std::string nameOfShape(const testing::TestParamInfo<Size>& shape)
     return nameOf(shape.param);
 }
 
+PlayTest::PlayTest()
+{
+    const char* shape = std::getenv("TAVRO_SCREEN_SIZE");
+    if (!shape || !*shape)
+        return;
+    const auto size = Window::parseSize(shape);
+    if (!size)
+        throw PlayError("TAVRO_SCREEN_SIZE wants a width and a height, such as 1024x768");
+    setScreenSize(*size);
+}
+
 PlayTest::~PlayTest()
 {
     conclude();
@@ -144,9 +157,11 @@ void PlayTest::runMonkey(std::uint32_t seed, double seconds, Monkey::Habits habi
     const auto offset = static_cast<std::uint32_t>(numberFromEnvironment("TAVRO_MONKEY_SEED", 0));
     seconds = numberFromEnvironment("TAVRO_MONKEY_SECONDS", seconds);
     // Before it plays, because a crash would leave no time to say it.
-    std::cout << "Monkey " << seed << " plays with TAVRO_MONKEY_SEED=" << offset << " for " << seconds << " s"
-              << std::endl;
+    std::cout << "Monkey " << seed << " plays for " << seconds << " s. To repeat: TAVRO_MONKEY_SEED=" << offset
+              << " TAVRO_MONKEY_SECONDS=" << seconds << " TAVRO_SCREEN_SIZE=" << nameOf(getScreenSize()) << std::endl;
+    const double start = getTime();
     Monkey(*this, seed + offset, std::move(habits)).play(seconds);
+    std::cout << "Monkey " << seed << " played " << formatText("%.1f", getTime() - start) << " s" << std::endl;
 }
 
 void PlayTest::backToMap()
@@ -160,6 +175,23 @@ void PlayTest::backToMap()
         return getGameNumber() == MainMap;
     });
     waitForGame(MainMap);
+}
+
+void PlayTest::expectTheMapToTakeATouch()
+{
+    backToMap();
+    // The back key also closes the map's dialogs, and the gift car and a level-up end by themselves.
+    waitUntil("the map to settle", [&] {
+        press(Key::Back);
+        wait(1);
+        return shows(named("buildUI/icon") || "tutorial") && !shows(named("carLayer") || ofKind<TRModalDialog>());
+    });
+    // Until its lesson is done, the map opens only the house that the lesson shows.
+    const Nodes lesson = shows("tutorial") ? findAllEvenHidden(withFile("teachMask.png")) : Nodes();
+    tap(lesson.empty() ? Spot(ofClass("Room") && onScreen()) : Spot(lesson.front()->getWorldPosition()));
+    EXPECT_TRUE(waitAtMost(5, [&] { return shows("houseUI"); })) << "the map took no touch";
+    press(Key::Back);
+    waitFor("buildUI/icon");
 }
 
 }  // namespace tavro

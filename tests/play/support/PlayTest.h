@@ -25,11 +25,13 @@ namespace tavro {
 ///     }
 ///
 /// It starts on an empty data folder, and fails on any miss. Each test has a process of its own, also when the test
-/// program is run by hand. A failed one prints the tree.
+/// program is run by hand. A failed one prints the tree. TAVRO_SCREEN_SIZE, such as 1024x768, changes the screen of
+/// the tests that do not choose one.
 class PlayTest : public testing::Test, public ScriptedPlayer {
 protected:
     static constexpr int MainMap = 8;
 
+    PlayTest();
     ~PlayTest() override;
 
     /// Plays in another process on the same data folder, which then ends without saving anything more. What follows is
@@ -46,6 +48,8 @@ protected:
     void runMonkey(std::uint32_t seed, double seconds, Monkey::Habits habits = {});
     /// Presses the back key, as often as it takes, until the main map takes touches.
     void backToMap();
+    /// The end of every monkey's play: the back key leads to the map, which settles, and a tap there opens a house.
+    void expectTheMapToTakeATouch();
 
     /// For a test that takes a resource away on purpose.
     void allowMisses() { m_allowsMisses = true; }

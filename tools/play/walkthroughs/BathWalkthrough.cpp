@@ -98,6 +98,11 @@ void BathWalkthrough::comb()
     m_player.wait(1.5);
     m_observer("05-tufts");
     ensure(m_player.count("roan") == 5, "five tufts");
+    combTheRest();
+}
+
+void BathWalkthrough::combTheRest()
+{
     pickUp("comb");
     for (int stroke = 0; stroke < 15 && m_player.shows("roan"); ++stroke) {
         const Vec2 place = aim("comb", {2, 91}, m_player.find("roan")->getWorldPosition());

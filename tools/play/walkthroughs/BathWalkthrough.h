@@ -21,6 +21,8 @@ public:
     void shampoo();
     void shower();
     void comb();
+    /// Combs out the tufts that are left, however many.
+    void combTheRest();
     void wash();
 
     void shoot();
