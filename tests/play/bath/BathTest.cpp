@@ -245,44 +245,56 @@ TEST_F(Bath, HastyTouchesCannotRunAStepTwice)
     waitFor(ofClass("GameFinishDialog"));
 }
 
-TEST_F(Bath, SurvivesAToddlerAtEveryStage)
-{
+class BathInSteps : public Bath {
+protected:
     const Monkey::Habits stays{.backKeysPerMinute = 0,
                                .avoided = withFile("common/back.png") || withFile("common/next.png")};
-    gotoGame(Game);
-    std::uint32_t seed = 0;
-    const auto pester = [&](double seconds) {
-        runMonkey(++seed, seconds, stays);
-        wait(2);
+    const std::vector<Stage> stages{
+        {3, [this] { bath.brush(); }},
+        {3, [this] { bath.oil(); }},
+        {3, [this] { bath.shampoo(); }},
+        {1, [this] { bath.shower(); }},
+        {3,
+         [this] {
+             // The toddler may have combed some of the tufts, or all.
+             if (shows("roan"))
+                 bath.combTheRest();
+         }},
+        {8, [this] { bath.goToStudio(); }},
+        {8,
+         [this] {
+             bath.shoot();
+             tap(nextButton());
+             waitFor(BathWalkthrough::sticker("role") && atRest() && touchable());
+             bath.takeLesson();
+         }},
+        {40,
+         [this] {
+             for (const char* tab : {"posterbg", "title", "orn"}) {
+                 bath.openTab(tab);
+                 // The list may have been scrolled anywhere.
+                 tap(named("ico01") && where([](const Node& icon) { return std::abs(centerOf(icon).y - 320) < 100; }));
+                 wait(0.5);
+             }
+             EXPECT_GE(finish(), 1);
+         }},
     };
-    pester(3);
-    bath.brush();
-    pester(3);
-    bath.oil();
-    pester(3);
-    bath.shampoo();
-    pester(1);
-    bath.shower();
-    pester(3);
-    // The toddler may have combed some of the tufts, or all.
-    if (shows("roan"))
-        bath.combTheRest();
-    pester(8);
-    bath.goToStudio();
-    pester(8);
-    bath.shoot();
-    tap(nextButton());
-    waitFor(BathWalkthrough::sticker("role") && atRest() && touchable());
-    bath.takeLesson();
-    pester(40);
-    for (const char* tab : {"posterbg", "title", "orn"}) {
-        bath.openTab(tab);
-        // The list may have been scrolled anywhere.
-        tap(named("ico01") && where([](const Node& icon) { return std::abs(centerOf(icon).y - 320) < 100; }));
-        wait(0.5);
-    }
-    EXPECT_GE(finish(), 1);
-    expectTheMapToTakeATouch();
+};
+
+TEST_F(BathInSteps, SurvivesAToddlerAtEveryStage)
+{
+    gotoGame(Game);
+    romp(stages, stays, 2);
+}
+
+class BathAtEachStep : public BathInSteps, public testing::WithParamInterface<std::size_t> {};
+
+INSTANTIATE_TEST_SUITE_P(, BathAtEachStep, testing::Range<std::size_t>(0, 8));
+
+TEST_P(BathAtEachStep, IsLeftAfterAToddler)
+{
+    gotoGame(Game);
+    rompAt(GetParam(), stages, stays, 2);
 }
 
 TEST_F(Bath, CanBeLeftWithAToolInHand)

@@ -235,42 +235,70 @@ TEST_F(IcedDrink, TheBackKeyLeavesWithAToolInHand)
     EXPECT_EQ(getGameNumber(), MainMap);
 }
 
-TEST_F(IcedDrink, AToddlerCannotLockAnyStep)
-{
-    const Monkey::Habits habits{.backKeysPerMinute = 0,
-                                .avoided = withFile("common/back.png") || withFile("common/next.png")};
-    std::uint32_t seed = 0;
-    const auto romp = [&] {
-        runMonkey(++seed, 6, habits);
-        wait(4);
-    };
-    gotoGame(Game);
-    romp();
-    drink.chooseGlass(1);
-    romp();
-    tap(named("fruits") && touchable());
-    drink.pressJuice();
-    romp();
-    drink.slideToNextColor();
-    drink.pipe();
-    drink.pressNext();
-    romp();
-    drink.spray(1, 2.2);
-    drink.pressNext();
-    for (const char* list : {"decorateLayer", "strawLayer"}) {
-        romp();
-        const Vec2 shelf = locate(std::string(list) + "/shelf");
+class IcedDrinkInSteps : public IcedDrink {
+protected:
+    static constexpr double Romp = 6;
+
+    void chooseFrom(const std::string& list)
+    {
+        const Vec2 shelf = locate(list + "/shelf");
         tap(named("icon") && touchable() &&
             where([shelf](const Node& node) { return node.getWorldPosition().distanceTo(shelf) < 220; }));
         wait(1.3);
         drink.pressNext();
     }
-    waitFor(named("02/layer"));
-    romp();
-    // It may have got as far as the last bite, after which the pet drinks and cheers for a while.
-    wait(2);
-    EXPECT_TRUE(shows((named("glass") && touchable()) || BiteLayer || ofClass("GameFinishDialog")));
-    expectTheMapToTakeATouch();
+
+    const Monkey::Habits habits{.backKeysPerMinute = 0,
+                                .avoided = withFile("common/back.png") || withFile("common/next.png")};
+    const std::vector<Stage> stages{
+        {Romp, [this] { drink.chooseGlass(1); }},
+        {Romp,
+         [this] {
+             tap(named("fruits") && touchable());
+             drink.pressJuice();
+         }},
+        {Romp,
+         [this] {
+             drink.slideToNextColor();
+             drink.pipe();
+             drink.pressNext();
+         }},
+        {Romp,
+         [this] {
+             drink.spray(1, 2.2);
+             drink.pressNext();
+         }},
+        {Romp, [this] { chooseFrom("decorateLayer"); }},
+        {Romp,
+         [this] {
+             chooseFrom("strawLayer");
+             waitFor(named("02/layer"));
+         }},
+        {Romp,
+         [this] {
+             // It may have got as far as the last bite, after which the pet drinks and cheers for a while, or even
+             // have left through the finish dialog.
+             wait(2);
+             EXPECT_TRUE(shows((named("glass") && touchable()) || BiteLayer || ofClass("GameFinishDialog")) ||
+                         getGameNumber() != Game);
+         }},
+    };
+};
+
+TEST_F(IcedDrinkInSteps, AToddlerCannotLockAnyStep)
+{
+    gotoGame(Game);
+    romp(stages, habits, 4);
+}
+
+class IcedDrinkAtEachStep : public IcedDrinkInSteps, public testing::WithParamInterface<std::size_t> {};
+
+INSTANTIATE_TEST_SUITE_P(, IcedDrinkAtEachStep, testing::Range<std::size_t>(0, 7));
+
+TEST_P(IcedDrinkAtEachStep, IsLeftAfterAToddler)
+{
+    gotoGame(Game);
+    rompAt(GetParam(), stages, habits, 4);
 }
 
 }  // namespace

@@ -257,48 +257,78 @@ TEST_F(Salon, PaintsTheLaterOfTwoQuickChoices)
     EXPECT_EQ(finishShow(2), 2);
 }
 
-TEST_F(Salon, NoStepIsLockedByAToddler)
-{
-    std::uint32_t seed = 0;
-    const auto meddle = [&](double seconds) {
-        const Query ways = withFile("common/next.png") || withFile("common/back.png");
-        runMonkey(++seed, seconds, {.backKeysPerMinute = 0, .avoided = ways});
-        wait(5);
+class SalonInSteps : public Salon {
+protected:
+    const Monkey::Habits meddles{.backKeysPerMinute = 0,
+                                 .avoided = withFile("common/next.png") || withFile("common/back.png")};
+    const std::vector<Stage> stages{
+        {20,
+         [this] {
+             salon.fillBowl(4, 3);
+             salon.pressNext();
+         }},
+        {2,
+         [this] {
+             salon.stir();
+             salon.dipIntoDish();
+         }},
+        {2,
+         [this] {
+             if (!shows(named("towel") && touchable()))
+                 salon.daub();
+             salon.wipe();
+         }},
+        {15,
+         [this] {
+             // The toddler may have left the first button of a pair pressed.
+             for (int button = 1; shows(named("button_01") && touchable()); ++button)
+                 tap(formatText("hairstyleUI/button_%02d", button));
+             salon.pressNext();
+         }},
+        {10,
+         [this] {
+             salon.dyeHair();
+             salon.pressNext();
+         }},
+        {20,
+         [this] {
+             salon.drawEyeliner(1);
+             salon.pressNext();
+         }},
+        {20,
+         [this] {
+             salon.tapPupil(1);
+             salon.tapPupil(2);
+             salon.pressNext();
+         }},
+        {20,
+         [this] {
+             salon.rubFacePaint();
+             salon.pressNext();
+         }},
+        {10,
+         [this] {
+             for (int round = count(withFile("vote_finish_s.png")); round < p001::RoundCount; ++round)
+                 salon.vote(true);
+             waitFor(ofClass("GameFinishDialog"));
+         }},
     };
+};
+
+TEST_F(SalonInSteps, NoStepIsLockedByAToddler)
+{
     gotoGame(Game, 2);
-    meddle(20);
-    salon.fillBowl(4, 3);
-    salon.pressNext();
-    meddle(2);
-    salon.stir();
-    salon.dipIntoDish();
-    meddle(2);
-    if (!shows(named("towel") && touchable()))
-        salon.daub();
-    salon.wipe();
-    meddle(15);
-    // The toddler may have left the first button of a pair pressed.
-    for (int button = 1; shows(named("button_01") && touchable()); ++button)
-        tap(formatText("hairstyleUI/button_%02d", button));
-    salon.pressNext();
-    meddle(10);
-    salon.dyeHair();
-    salon.pressNext();
-    meddle(20);
-    salon.drawEyeliner(1);
-    salon.pressNext();
-    meddle(20);
-    salon.tapPupil(1);
-    salon.tapPupil(2);
-    salon.pressNext();
-    meddle(20);
-    salon.rubFacePaint();
-    salon.pressNext();
-    meddle(10);
-    for (int round = count(withFile("vote_finish_s.png")); round < p001::RoundCount; ++round)
-        salon.vote(true);
-    waitFor(ofClass("GameFinishDialog"));
-    expectTheMapToTakeATouch();
+    romp(stages, meddles, 5);
+}
+
+class SalonAtEachStep : public SalonInSteps, public testing::WithParamInterface<std::size_t> {};
+
+INSTANTIATE_TEST_SUITE_P(, SalonAtEachStep, testing::Range<std::size_t>(0, 9));
+
+TEST_P(SalonAtEachStep, IsLeftAfterAToddler)
+{
+    gotoGame(Game, 2);
+    rompAt(GetParam(), stages, meddles, 5);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/TestGameMenu.h"
 #include "data/GameUtil.h"
 #include "engine/files/Files.h"
+#include "framework/dialogs/TRModalDialog.h"
 #include "play/support/PlayTest.h"
 
 #include <gmock/gmock.h>
@@ -279,6 +280,11 @@ TEST_F(Shell, SurvivesAMonkey)
     waitForGame(MainMap);
     runMonkey(7, 240);
     backToMap();
+    waitUntil("the dialogs to close", [&] {
+        press(Key::Back);
+        wait(1);
+        return !shows(ofKind<TRModalDialog>());
+    });
     tap("play");
     waitForGame(Game);
 }

@@ -15,6 +15,8 @@ namespace tavro {
 namespace {
 
 constexpr double SecondsBetweenBackKeys = 1;
+constexpr double SecondsAtOneStage = 3;
+constexpr std::uint32_t FirstSeedAtOneStage = 100;
 
 std::string nameOf(const testing::TestInfo& test)
 {
@@ -180,18 +182,49 @@ void PlayTest::backToMap()
 void PlayTest::expectTheMapToTakeATouch()
 {
     backToMap();
-    // The back key also closes the map's dialogs, and the gift car and a level-up end by themselves.
+    // The back key closes the map's dialogs, its button closes the building's window, and the gift car and a level-up
+    // end by themselves.
+    const Query busy = named("carLayer") || "lv_window" || ofKind<TRModalDialog>();
     waitUntil("the map to settle", [&] {
-        press(Key::Back);
+        if (shows("lv_window"))
+            tap("buildUI/icon");
+        else
+            press(Key::Back);
         wait(1);
-        return shows(named("buildUI/icon") || "tutorial") && !shows(named("carLayer") || ofKind<TRModalDialog>());
+        return shows(named("buildUI/icon") || "tutorial") && !shows(busy);
     });
     // Until its lesson is done, the map opens only the house that the lesson shows.
     const Nodes lesson = shows("tutorial") ? findAllEvenHidden(withFile("teachMask.png")) : Nodes();
     tap(lesson.empty() ? Spot(ofClass("Room") && onScreen()) : Spot(lesson.front()->getWorldPosition()));
     EXPECT_TRUE(waitAtMost(5, [&] { return shows("houseUI"); })) << "the map took no touch";
-    press(Key::Back);
-    waitFor("buildUI/icon");
+    // The back key closes the house only once it has opened.
+    waitUntil("the house to close", [&] {
+        press(Key::Back);
+        wait(1);
+        return shows("buildUI/icon");
+    });
+}
+
+void PlayTest::romp(const std::vector<Stage>& stages, const Monkey::Habits& habits, double restSeconds)
+{
+    std::uint32_t seed = 0;
+    for (const Stage& stage : stages) {
+        runMonkey(++seed, stage.monkeySeconds, habits);
+        wait(restSeconds);
+        stage.leadOn();
+    }
+    expectTheMapToTakeATouch();
+}
+
+void PlayTest::rompAt(std::size_t stage, const std::vector<Stage>& stages, const Monkey::Habits& habits,
+                      double restSeconds)
+{
+    for (std::size_t earlier = 0; earlier < stage; ++earlier) {
+        wait(restSeconds);
+        stages.at(earlier).leadOn();
+    }
+    runMonkey(FirstSeedAtOneStage + static_cast<std::uint32_t>(stage), SecondsAtOneStage, habits);
+    expectTheMapToTakeATouch();
 }
 
 }  // namespace tavro

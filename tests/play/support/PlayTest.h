@@ -51,6 +51,18 @@ protected:
     /// The end of every monkey's play: the back key leads to the map, which settles, and a tap there opens a house.
     void expectTheMapToTakeATouch();
 
+    /// A step of a game in steps: how long a monkey plays there, and how a player then leads on from wherever it left
+    /// the step.
+    struct Stage {
+        double monkeySeconds;
+        std::function<void()> leadOn;
+    };
+    /// A monkey plays at every stage in turn, each time followed by a rest and by the player. It ends on the map.
+    void romp(const std::vector<Stage>& stages, const Monkey::Habits& habits, double restSeconds);
+    /// Leads through the stages before this one, each after the rest, lets a monkey play there for a few seconds, and
+    /// ends on the map.
+    void rompAt(std::size_t stage, const std::vector<Stage>& stages, const Monkey::Habits& habits, double restSeconds);
+
     /// For a test that takes a resource away on purpose.
     void allowMisses() { m_allowsMisses = true; }
 
