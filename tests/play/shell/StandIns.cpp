@@ -1,7 +1,10 @@
 #include "app/Loading.h"
 #include "app/scenes/PBase.h"
+#include "engine/scene/View.h"
 #include "framework/dialogs/TRPlayerSurvey.h"
 #include "toolkit/nodes/KSSprite.h"
+
+#include <algorithm>
 
 // Two bare screens take the places of the map and of game 3, so that these tests see the shell alone.
 
@@ -30,8 +33,12 @@ public:
     bool init() override
     {
         PBase::init();
+        // Covering the whole window, so that pictures of the menu and its dialogs show no margins.
         const auto backdrop = Sprite::create("launch/start.png");
-        backdrop->setPosition(getWindowSize().center());
+        const Rect window = View::instance().getVisibleRect();
+        const Size drawn = backdrop->getContentSize();
+        backdrop->setScale(std::max(window.width / drawn.width, window.height / drawn.height));
+        backdrop->setPosition(window.center());
         addChild(backdrop, LayoutZOrder);
 
         addControl("play", [] { Loading::gotoScene(GameNumber::SurfRace); });
