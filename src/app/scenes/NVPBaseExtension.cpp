@@ -70,11 +70,6 @@ void NVPBaseExtension::flash(std::function<void()> onCovered, std::function<void
                               call(std::move(onEnd)), removeSelf()));
 }
 
-bool NVPBaseExtension::isTipPending() const
-{
-    return getActionByTag(DelayedTipTag) != nullptr;
-}
-
 void NVPBaseExtension::beginTip()
 {
     if (const auto showTip = m_showTip; !std::exchange(m_tipShowing, true) && showTip)

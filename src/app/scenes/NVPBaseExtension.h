@@ -28,7 +28,6 @@ public:
     void setTip(std::function<void()> showTip) { m_showTip = std::move(showTip); }
     void setTipStop(std::function<void()> hideTip) { m_hideTip = std::move(hideTip); }
     bool isTipShowing() const { return m_tipShowing; }
-    bool isTipPending() const;
     void beginTip();
     void stopTip();
     /// Starts the wait for the hint anew, unless it shows already.

@@ -120,11 +120,4 @@ void BackgroundWork::deliverResults()
     }
 }
 
-bool BackgroundWork::isIdle()
-{
-    auto& ledger = immortal<Ledger>();
-    const std::lock_guard lock(ledger.mutex);
-    return ledger.jobs.empty();
-}
-
 }  // namespace tavro

@@ -24,8 +24,6 @@ public:
     static void setLockstep(bool enabled);
     /// Calls `done` of the finished jobs of all workers, oldest first. The director ends each frame with it.
     static void deliverResults();
-    /// True when no job waits, runs or has a result to deliver.
-    static bool isIdle();
 
 private:
     struct Queue;
