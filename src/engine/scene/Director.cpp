@@ -66,6 +66,10 @@ void Director::runFrame(bool drawToScreen)
     BackgroundWork::deliverResults();
     Ref::drainAutoreleased();
     EventDispatcher::instance().removeOrphans();
+    // What the scene that left alone had shown, the loading screen's pictures among it, would stay until the next
+    // change of screen.
+    if (std::exchange(m_sceneLeft, false))
+        purgeCaches();
 }
 
 void Director::drawFrame(bool drawToScreen)
@@ -142,6 +146,7 @@ void Director::beginChange(const SceneChange& change)
         m_scene->onEnter();
     } else {
         takeDown(m_scene);
+        m_sceneLeft = m_scene != nullptr;
         m_scene = change.scene;
         m_scene->onEnter();
         m_scene->onEnterTransitionFinished();
@@ -153,6 +158,7 @@ void Director::beginChange(const SceneChange& change)
 void Director::finishFade()
 {
     takeDown(std::exchange(m_fade, {})->outgoing);
+    m_sceneLeft = true;
     EventDispatcher::instance().setInputBlocked(false);
     m_scene->onEnterTransitionFinished();
 }

@@ -37,7 +37,7 @@ public:
     double getFrameInterval() const { return m_frameInterval; }
     void setFrameInterval(double seconds) { m_frameInterval = seconds; }
 
-    /// Drops the sprite frames and textures that nothing shows.
+    /// Drops the sprite frames and textures that nothing shows. It also happens by itself once a scene has left.
     void purgeCaches();
 
     /// Asks the main loop to end the program.
@@ -72,6 +72,7 @@ private:
     double m_frameInterval = 1.0 / 60;
     bool m_animating = true;
     bool m_ended = false;
+    bool m_sceneLeft = false;
 };
 
 }  // namespace tavro
