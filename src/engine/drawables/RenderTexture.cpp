@@ -23,9 +23,13 @@ RenderTexture::~RenderTexture()
 
 RefPtr<RenderTexture> RenderTexture::create(int width, int height, Buffers buffers)
 {
-    if (width <= 0 || height <= 0 || width > Image::MaxSide || height > Image::MaxSide)
+    // Cleared by drawing, which spares filling, scanning and sending a whole picture of nothing.
+    auto texture = Texture::createBlank(width, height);
+    if (!texture)
         return nullptr;
-    return makeRef<RenderTexture>(Texture::create(Image(width, height)), buffers);
+    auto picture = makeRef<RenderTexture>(std::move(texture), buffers);
+    picture->clear();
+    return picture;
 }
 
 void RenderTexture::begin()

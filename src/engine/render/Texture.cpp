@@ -34,6 +34,17 @@ RefPtr<Texture> Texture::create(const Image& image, std::string name)
     return texture;
 }
 
+RefPtr<Texture> Texture::createBlank(int width, int height)
+{
+    if (width <= 0 || height <= 0 || width > Image::MaxSide || height > Image::MaxSide)
+        return nullptr;
+
+    auto texture = makeRef<Texture>();
+    texture->allocate(width, height, Alpha::Premultiplied, nullptr);
+    texture->forgetContent();
+    return texture;
+}
+
 std::size_t Texture::getTotalBytes()
 {
     return s_totalBytes;
@@ -86,17 +97,7 @@ void Texture::setWrap(Wrap wrap)
 
 void Texture::replace(const Image& image)
 {
-    s_totalBytes -= getBytes();
-    m_width = image.getWidth();
-    m_height = image.getHeight();
-    m_alpha = image.getAlpha();
-    s_totalBytes += getBytes();
-
-    setFilter(Filter::Linear);
-    setWrap(Wrap::Clamp);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
-    ++s_uploadCount;
-
+    allocate(image.getWidth(), image.getHeight(), image.getAlpha(), image.pixels().data());
     if (m_drawnInto) {
         forgetContent();
         return;
@@ -104,6 +105,21 @@ void Texture::replace(const Image& image)
     const Rect used = image.getUsedBounds();
     m_opaque = image.isOpaque();
     m_usedBounds = used.isEmpty() ? Rect() : Rect(used.x - 1, used.y - 1, used.width + 2, used.height + 2);
+}
+
+void Texture::allocate(int width, int height, Alpha alpha, const void* pixels)
+{
+    s_totalBytes -= getBytes();
+    m_width = width;
+    m_height = height;
+    m_alpha = alpha;
+    s_totalBytes += getBytes();
+
+    setFilter(Filter::Linear);
+    setWrap(Wrap::Clamp);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (pixels)
+        ++s_uploadCount;
 }
 
 bool Texture::update(int x, int y, const Image& image)

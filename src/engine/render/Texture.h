@@ -20,6 +20,8 @@ public:
 
     /// Null for an empty or oversized image.
     static RefPtr<Texture> create(const Image& image, std::string name = {});
+    /// A texture to draw into, whose pixels are undefined until then. Null for an empty or oversized one.
+    static RefPtr<Texture> createBlank(int width, int height);
     /// The memory that all living textures take.
     static std::size_t getTotalBytes();
     /// How often pixels have been sent to the card since the start.
@@ -55,6 +57,7 @@ public:
     bool update(int x, int y, const Image& image);
 
 private:
+    void allocate(int width, int height, Alpha alpha, const void* pixels);
     void bindForChange() const;
     std::size_t getBytes() const;
 
