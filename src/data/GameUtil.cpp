@@ -1,5 +1,6 @@
 #include "data/GameUtil.h"
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/drawables/RenderTexture.h"
 #include "engine/files/Files.h"
 #include "engine/files/Settings.h"
@@ -57,19 +58,26 @@ void GameUtil::gameUnFinishClearLastAllIndex()
     m_gamePersonTag = 0;
 }
 
-bool GameUtil::saveRenderTexture(const std::string& folder, const std::string& file, RenderTexture* texture)
+bool GameUtil::saveRenderTexture(const std::string& folder, const std::string& file, RenderTexture* texture,
+                                 bool inBackground)
 {
     if (!texture)
         return false;
 
-    // Loading premultiplies, so saved as it is, a soft edge would come back darker each time.
-    Image image = texture->toImage();
-    image.convertTo(Alpha::Straight);
+    const auto image = std::make_shared<Image>(texture->toImage());
     const std::string path = KSUtils::getWritableFolderPath(folder) + file;
-    if (!image.save(path))
-        return false;
-
     TextureCache::instance().remove(path);
+    const auto save = [image, path] {
+        // Loading premultiplies, so saved as it is, a soft edge would come back darker each time.
+        image->convertTo(Alpha::Straight);
+        return image->save(path);
+    };
+    if (!inBackground)
+        return save();
+
+    // One worker, so that two saves of the same file take turns.
+    static BackgroundWork saver;
+    saver.run([save] { save(); });
     return true;
 }
 

@@ -69,8 +69,10 @@ public:
     int getInterstitialCount() const { return m_interstitialCount; }
     void setInterstitialCount(int count) { m_interstitialCount = count; }
 
-    /// Saves a picture below the writable folder. A failure leaves an earlier file whole.
-    static bool saveRenderTexture(const std::string& folder, const std::string& file, RenderTexture* texture);
+    /// Saves a picture below the writable folder. A failure leaves an earlier file whole. In the background, the
+    /// answer only says that the pixels could be read, and the file may still be the earlier one for a while.
+    static bool saveRenderTexture(const std::string& folder, const std::string& file, RenderTexture* texture,
+                                  bool inBackground = false);
     /// The bath game's poster, which the loading screen shows.
     static void saveLoadingAds(RenderTexture* texture);
     static std::string getLoadingAdsFile();

@@ -23,10 +23,11 @@ public:
         return fileExists(house, type) ? getSavePath(house, type) : "";
     }
 
-    /// A failure leaves the earlier file whole.
+    /// A failure leaves the earlier file whole. The file is written in the background: it is read again only when the
+    /// map is built anew.
     static bool saveImage(int house, SaveType type, RenderTexture* picture)
     {
-        return GameUtil::saveRenderTexture(subfolder(house), fileName(type), picture);
+        return GameUtil::saveRenderTexture(subfolder(house), fileName(type), picture, true);
     }
 
 private:
