@@ -53,7 +53,6 @@ def build(pack):
             crab, {0: places[1], WALK_SECONDS: (*places[0], "sineIn")})
 
     ring = layout.animation("timesup", 1.8)
-    ring.show("alarm", {0: True, 1.8: False})
-    ring.scale("alarm", {0: 0, 0.3: (1.3, "backOut"), 1.5: 1.3, 1.8: (0, "backIn")})
-    motions.sway(ring, "alarm", angle=9, times=9)
+    motions.ring(ring, "alarm")
+    ring.show("alarm", {1.8: False}).scale("alarm", {1.5: 1.3, 1.8: (0, "backIn")})
     pack.layout("game/json/p004_popmatch.json", layout)

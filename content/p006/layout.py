@@ -76,7 +76,5 @@ def build(pack):
     dive.move("role", {0: (-420, 480), 1.2: (-60, -50, "sineOut"), 1.8: (0, 0)}).turn("role", {0: 55, 1.3: -10, 1.8: 0})
     dive.event(0.1, "P006:swim")
 
-    ring = layout.animation("timesup", 1.8, end=True)
-    ring.show("alarm", {0: True}).scale("alarm", {0: 0, 0.3: (1.3, "backOut")})
-    motions.sway(ring, "alarm", angle=9, times=9)
+    motions.ring(layout.animation("timesup", 1.8, end=True), "alarm")
     pack.layout("game/json/P006_seabed.json", layout)

@@ -34,6 +34,12 @@ def bob(animation, target, by=(0, 8), times=1, phase=0, at=0):
     animation.move(target, _swing(animation, at, times, phase, lambda wave: (by[0] * wave, by[1] * wave)))
 
 
+def ring(animation, target, angle=9, times=9):
+    """Shows the target and pops it in, larger than life, and shakes it like a ringing bell until the animation ends."""
+    animation.show(target, {0: True}).scale(target, {0: 0, 0.3: (1.3, "backOut")})
+    sway(animation, target, angle=angle, times=times)
+
+
 def spin(animation, target, turns=1, at=0):
     animation.turn(target, {at: 0, animation.duration: 360 * turns}, ease="linear")
 
