@@ -85,7 +85,7 @@ protected:
     /// One second of red and one of blue, with a tone.
     std::string writeMovie() const
     {
-        const std::string path = home.path() + "movie.mp4";
+        std::string path = home.path() + "movie.mp4";
         const std::string command = "ffmpeg -v error -f lavfi -i 'color=red:342x192:d=1[a];color=blue:342x192:d=1[b];"
                                     "[a][b]concat' -f lavfi -i sine=d=2 -movflags faststart " +
                                     path;

@@ -23,8 +23,9 @@ protected:
     void listenFor(const std::vector<std::string>& events)
     {
         for (const std::string& event : events) {
-            EventDispatcher::instance().listen(
-                event, scene(), [this, event](const std::string& data) { heard.push_back(event + " " + data); });
+            EventDispatcher::instance().listen(event, scene(), [this, prefix = event + " "](const std::string& data) {
+                heard.push_back(prefix + data);
+            });
         }
     }
 
