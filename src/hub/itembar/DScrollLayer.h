@@ -46,7 +46,8 @@ public:
 
     /// A paused bar neither scrolls nor rolls.
     void pauseScroll();
-    void resumeScroll() { m_paused = false; }
+    /// Also fills both ends, which the slides of a lift may have left open.
+    void resumeScroll();
     bool isScrollPause() const { return m_paused; }
     /// Ends a fling or a roll. With `clean`, surplus clones go.
     void stopScroll(bool clean);

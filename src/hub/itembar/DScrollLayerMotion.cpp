@@ -56,6 +56,12 @@ void DScrollLayer::pauseScroll()
     stopScroll(false);
 }
 
+void DScrollLayer::resumeScroll()
+{
+    m_paused = false;
+    fillItem();
+}
+
 void DScrollLayer::stopScroll(bool clean)
 {
     unschedule(&DScrollLayer::updateScrollAutoMove);

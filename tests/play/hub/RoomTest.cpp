@@ -120,6 +120,31 @@ TEST_F(Rooms, HaveABarThatNeverEndsNorGrows)
     }
 }
 
+TEST_F(Rooms, FillTheBarsEndsAfterItemsWereLiftedOut)
+{
+    for (int prop = 1; prop <= 6; ++prop)
+        ownProp(prop);
+    enterRoom();
+    // Slowly, so that the props come to the left without a fling.
+    drag({1000, 60}, {400, 60}, 4);
+    // Each lift slides the items on its left towards its place, and so away from the bar's left end.
+    for (const float x : {300.0f, 500.0f, 700.0f, 900.0f, 1100.0f}) {
+        auto items = findAll(ofClass("DScrollItem") && withFile("Items/Prop/") && onScreen() &&
+                             where([](const Node& item) { return worldBoxOf(item).left() > 0; }));
+        ASSERT_FALSE(items.empty());
+        const Vec2 item =
+            locate(*std::ranges::min_element(items, {}, [](const auto& each) { return each->getWorldPosition().x; }));
+        down(item);
+        // A quick finger lifts the item at its first move, before the bar has scrolled.
+        move(item + Vec2(0, 120));
+        slide({x, 480});
+        up();
+        wait(0.5);
+    }
+    EXPECT_EQ(count(placedProp()), 5);
+    expectBarInOrder();
+}
+
 TEST_F(Rooms, KeepTheBarWhereASlowFingerLeftIt)
 {
     enterRoom();
