@@ -111,7 +111,6 @@ public:
     void answer(int result, PlatformAction action, const std::string& data = {});
 
     ScriptedPlatform& platform() { return m_platform; }
-    SimulatedClock& simulatedClock() { return m_clock; }
     Settings& settings() const { return Settings::instance(); }
     /// Ends with "/".
     const std::string& getDataFolder() const { return m_dataFolder; }
