@@ -56,8 +56,8 @@ Vec2 KSScrollLayer::insertItem(int index, const RefPtr<KSScrollItem>& item, floa
     if (!item)
         return {};
 
-    // `item` may refer to an entry of the list that is about to grow.
-    const RefPtr<KSScrollItem> inserted = item;
+    // `item` may refer to an entry of the list that is about to grow, which moves its entries: the copy stays put.
+    const RefPtr<KSScrollItem> inserted = item;  // NOLINT(performance-unnecessary-copy-initialization)
     index = std::clamp(index, 0, getItemCount());
     shiftItemsFrom(index, 1, along(inserted->getSlot()), duration, wait);
     m_items.insert(m_items.begin() + index, inserted);
