@@ -7,13 +7,16 @@ from pack import HEIGHT, WIDTH, stack
 from . import scenery
 from .scenery import art, put
 
+# Drawn past the design's sides, so that a wide window shows more of the sea instead of a border.
+MARGIN = 220
+
 _GREETINGS = (("glad", "wave"), ("laugh", "stand"), ("happy", "cheer"), ("smile", "shy"), ("wink", "dance"))
 
 
 def _start_picture():
     pets = [portraits.figure(pet, *greeting, shadow=True).scaled(scenery.PET_SIZE)
             for pet, greeting in zip(PETS, _GREETINGS)]
-    return stack(art["seascape"].boxed(0, 0, WIDTH, HEIGHT),
+    return stack(art["seascape"].boxed(-MARGIN, 0, WIDTH + 2 * MARGIN, HEIGHT),
                  put(art["sunshine"], scenery.SUN),
                  *(put(art["cloud"].scaled(scale), place) for place, scale in scenery.CLOUDS),
                  art["island"],

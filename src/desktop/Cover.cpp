@@ -36,6 +36,17 @@ void Cover::addFitted(const RefPtr<Node>& picture)
     addChild(picture);
 }
 
+void Cover::addFilling(const RefPtr<Node>& picture)
+{
+    if (!picture)
+        return;
+
+    const Size room = getContentSize();
+    picture->setScale(room.height / picture->getContentSize().height);
+    picture->setPosition(room.center());
+    addChild(picture);
+}
+
 void Cover::close()
 {
     if (!std::exchange(m_closing, true))

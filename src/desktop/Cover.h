@@ -15,6 +15,8 @@ public:
 
     /// Adds a picture in the middle, as large as fits the window. Null is ignored.
     void addFitted(const RefPtr<Node>& picture);
+    /// Adds a picture in the middle, as tall as the window, whose sides a narrow window cuts off. Null is ignored.
+    void addFilling(const RefPtr<Node>& picture);
 
     /// Fades out and goes. It takes no input meanwhile.
     void close();

@@ -81,7 +81,8 @@ std::string secondsSinceBoot()
 void DesktopPlatform::showStartPicture()
 {
     const auto cover = makeRef<Cover>(Color4::White);
-    cover->addFitted(Sprite::create(StartPictureFile));
+    // It is drawn past the sides of the design, as the screens are, to fill wide windows.
+    cover->addFilling(Sprite::create(StartPictureFile));
     m_overlay.show(cover, Overlay::Depth::Picture);
     m_startPicture = cover;
 }
