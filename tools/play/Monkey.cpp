@@ -31,16 +31,17 @@ Monkey::Monkey(ScriptedPlayer& player, std::uint32_t seed, Habits habits)
 {
 }
 
-void Monkey::play(double seconds)
+double Monkey::play(double seconds)
 {
-    const double end = m_player.getTime() - m_secondsAway + seconds;
-    while (m_player.getTime() - m_secondsAway < end && !(m_habits.until && m_habits.until()))
+    const double start = m_player.getTime() - m_secondsAway;
+    while (m_player.getTime() - m_secondsAway < start + seconds && !(m_habits.until && m_habits.until()))
         step();
 
     for (int id = 0; id < FingerCount; ++id) {
         if (m_fingers[id].isDown)
             lift(id);
     }
+    return m_player.getTime() - m_secondsAway - start;
 }
 
 bool Monkey::happens(float timesPerMinute)

@@ -22,8 +22,9 @@ public:
 
     Monkey(ScriptedPlayer& player, std::uint32_t seed, Habits habits);
 
-    /// Afterwards no finger is down, and the game is in the foreground.
-    void play(double seconds);
+    /// Afterwards no finger is down, and the game is in the foreground. Answers the seconds played there, which are
+    /// fewer when it stopped early.
+    double play(double seconds);
 
 private:
     static constexpr int FingerCount = 3;

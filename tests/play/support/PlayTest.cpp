@@ -162,8 +162,9 @@ void PlayTest::runMonkey(std::uint32_t seed, double seconds, Monkey::Habits habi
     std::cout << "Monkey " << seed << " plays for " << seconds << " s. To repeat: TAVRO_MONKEY_SEED=" << offset
               << " TAVRO_MONKEY_SECONDS=" << seconds << " TAVRO_SCREEN_SIZE=" << nameOf(getScreenSize()) << std::endl;
     const double start = getTime();
-    Monkey(*this, seed + offset, std::move(habits)).play(seconds);
-    std::cout << "Monkey " << seed << " played " << formatText("%.1f", getTime() - start) << " s" << std::endl;
+    const double inForeground = Monkey(*this, seed + offset, std::move(habits)).play(seconds);
+    std::cout << "Monkey " << seed << " played " << formatText("%.1f", inForeground) << " s in the foreground, "
+              << formatText("%.1f", getTime() - start) << " s in all" << std::endl;
 }
 
 void PlayTest::backToMap()
