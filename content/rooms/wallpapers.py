@@ -57,8 +57,12 @@ PAPERS = {
         Paper(BLUE, "cloud", "bunting", "arch", "hills", "lawn", GRASS),
         Paper(PEACH, "butterfly", "vine", "heart", "sea", "tiles", MILK)),
 }
-_PIECE_WIDTH = 341
+# The backdrop reaches this far past each side of the design, so that a wide screen sees wall and floor to its edges.
+# Only the design's own part goes into the house picture.
+MARGIN = 220
+_LEFT, _RIGHT = -MARGIN, WIDTH + MARGIN
 _PIECES = range(1, 5)
+_PIECE_WIDTH = -(-(_RIGHT - _LEFT) // len(_PIECES))
 
 
 def _folder(house):
@@ -69,8 +73,13 @@ def _piece_file(house, number, piece):
     return f"{_folder(house)}/Prop/{number:03}/{piece:03}.png"
 
 
+def _piece_left(piece):
+    return _LEFT + (piece - 1) * _PIECE_WIDTH
+
+
 def first_sprites(house):
-    return [Sprite(f"bg_{piece:02}", _piece_file(house, 0, piece), anchor=(0, 0), at=((piece - 1) * _PIECE_WIDTH, 0))
+    return [Sprite(f"bg_{piece:02}", _piece_file(house, 0, piece), anchor=(0, 0),
+                   at=(_piece_left(piece), 0))
             for piece in _PIECES]
 
 
@@ -94,8 +103,8 @@ def build(pack):
         for number, paper in enumerate(papers):
             whole = backdrop(paper)
             for piece in _PIECES:
-                left = (piece - 1) * _PIECE_WIDTH
+                left = _piece_left(piece)
                 pack.picture(_piece_file(house, number, piece),
-                             whole.boxed(left, 0, min(_PIECE_WIDTH, WIDTH - left), HEIGHT))
+                             whole.boxed(left, 0, min(_PIECE_WIDTH, _RIGHT - left), HEIGHT))
             if number:
                 pack.picture(f"{_folder(house)}/Icon/{number:03}.png", _icon(paper))

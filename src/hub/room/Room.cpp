@@ -47,7 +47,10 @@ bool Room::initAllLayer()
     setName(formatText("room_%02d", m_house));
     QMNode::clone_normal_attribute(m_roomLayer, this);
     setAnchorIgnored(m_roomLayer->isAnchorIgnored());
-    setClipArea(getSelfRectInNode(), false);
+    // The clip takes in the drawn margin, so that a wide screen sees the room to its edges. Props keep to the room
+    // itself, and so does its picture.
+    const float margin = RoomUtil::BackdropMargin;
+    setClipArea({{-margin, 0}, Size(getContentSize().width + 2 * margin, getContentSize().height)}, false);
     setCustomizeTouchRect(getSelfRectInNode(), true);
     m_roomLayer->getParent()->addChild(this);
 
@@ -219,6 +222,8 @@ void Room::prepRoom()
 {
     m_phase = Phase::Preparing;
     resetPrepStatus();
+    // The picture holds the design's part only; the backdrop behind it fills a wide screen while the room prepares.
+    m_bgLayer->setVisible(true);
     m_barHolder->newBar();
     m_props->loadProp();
 

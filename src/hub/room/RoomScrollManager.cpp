@@ -25,7 +25,8 @@ void RoomScrollManager::newBar()
 
     const auto shelf = KSSprite::create();
     shelf->initWithFile("game/P032_main/scrollBar.png");
-    shelf->setPosition(shelf->getContentSize().center());
+    // The shelf is wider than the room, by the margin on each side.
+    shelf->setPosition({room->getRoomLayer()->getContentSize().width / 2, shelf->getContentSize().height / 2});
     room->getRoomLayer()->addChild(shelf, getRoomUtil()->getScrollLayerInitZoder());
     shelf->saveCurrentProperties();
     m_shelf = shelf;
