@@ -108,9 +108,16 @@ TEST_F(Wardrobe, IsLeftOnceAndNotWhileAnItemFlies)
     EXPECT_FALSE(waitAtMost(5, [&] { return getGameNumber() != MainMap; }));
 }
 
-TEST_F(Wardrobe, SurvivesAMonkey)
+/// At the lowest level most items are locked, and a touch on one shows its lock's dialog.
+class WardrobeAtLevel : public Wardrobe, public testing::WithParamInterface<int> {};
+
+constexpr int AllOpen = 32;
+
+INSTANTIATE_TEST_SUITE_P(, WardrobeAtLevel, testing::Values(1, AllOpen));
+
+TEST_P(WardrobeAtLevel, SurvivesAMonkey)
 {
-    settings().setInt("Role001_LvNumber", 32);
+    settings().setInt("Role001_LvNumber", GetParam());
     gotoGame(DressUp);
     runMonkey(7, 60, {.backKeysPerMinute = 0, .avoided = withFile("common/back.png")});
     wait(2);
@@ -119,9 +126,11 @@ TEST_F(Wardrobe, SurvivesAMonkey)
         waitUntilGone(dialog());
     }
 
-    const int before = worn("Shoes");
-    choose(4);
-    EXPECT_EQ(worn("Shoes"), before == 1 ? 0 : 1);
+    if (GetParam() == AllOpen) {
+        const int before = worn("Shoes");
+        choose(4);
+        EXPECT_EQ(worn("Shoes"), before == 1 ? 0 : 1);
+    }
     expectTheMapToTakeATouch();
 }
 
