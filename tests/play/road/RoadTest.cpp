@@ -7,7 +7,10 @@
 #include "play/walkthroughs/SalonWalkthrough.h"
 #include "play/walkthroughs/SurfRaceWalkthrough.h"
 
+#include <algorithm>
 #include <array>
+#include <iostream>
+#include <sys/resource.h>
 
 namespace tavro {
 namespace {
@@ -22,6 +25,21 @@ void playToEnd(ScriptedPlayer& player)
 constexpr std::array Walkthroughs{&playToEnd<SalonWalkthrough>,     &playToEnd<BathWalkthrough>,
                                   &playToEnd<SurfRaceWalkthrough>,  &playToEnd<PopMatchWalkthrough>,
                                   &playToEnd<IcedDrinkWalkthrough>, &playToEnd<PearlHuntWalkthrough>};
+
+/// The most that the road may take, with software GL. The goal is 256 MiB, which it does not reach yet; this keeps it
+/// from growing meanwhile.
+constexpr long MostResidentMiB = 320;
+
+/// The largest resident set of this process and of the earlier runs that it waited for.
+long peakResidentMiB()
+{
+    rusage self{};
+    rusage children{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    constexpr long KiBPerMiB = 1024;
+    return std::max(self.ru_maxrss, children.ru_maxrss) / KiBPerMiB;
+}
 
 /// The whole game, from an empty data folder.
 class Road : public HubPlay {
@@ -110,6 +128,13 @@ TEST_F(Road, LeadsThroughEveryGameAndKeepsEverything)
     EXPECT_EQ(count(placedProp()), 5);
     EXPECT_GE(saved("Role005_LvNumber"), 10);
     EXPECT_EQ(saved("Role005_Dress_Hat"), 1);
+
+    const long peak = peakResidentMiB();
+    std::cout << "The road peaked at " << peak << " MiB of resident memory\n";
+    RecordProperty("peakResidentMiB", static_cast<int>(peak));
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    EXPECT_LE(peak, MostResidentMiB);
+#endif
 }
 
 TEST_F(Road, LeavesNothingBehindAfterManySceneChanges)
