@@ -2,6 +2,7 @@
 
 #include "engine/render/Image.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -54,6 +55,28 @@ void returnFreedPictures()
 #endif
 }
 
+/// Software GL compiles a program for making mipmaps at first use, one for sides that are powers of two and one for
+/// others, 80 to 120 ms each. Paid here, under the start picture, it stays out of the first screen's loading.
+void prepareMipmaps()
+{
+    // Texture::makeMipmaps does nothing without this.
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!extensions || std::string_view(extensions).find("GL_OES_texture_npot") == std::string_view::npos)
+        return;
+
+    for (const auto& [width, height] : {std::pair(4, 4), std::pair(6, 5)}) {
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        const std::vector<Color4> pixels(static_cast<std::size_t>(width * height));
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glDeleteTextures(1, &texture);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 /// Without a display SDL falls back to drawing into memory, where a player would wait in vain for a window.
 bool lacksDisplay()
 {
@@ -97,6 +120,7 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& failur
     if (options.fullscreen)
         SDL_SetWindowSize(handle, options.width, options.height);  // For when it leaves full screen.
     keepDriverLoaded();
+    prepareMipmaps();
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
     return window;
 }
