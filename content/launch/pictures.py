@@ -2,13 +2,10 @@
 
 from content.pets import portraits
 from content.pets.species import PETS, ZIRED
-from pack import HEIGHT, WIDTH, stack
+from pack import HEIGHT, MARGIN, WIDTH, stack
 
 from . import scenery
 from .scenery import art, put
-
-# Drawn past the design's sides, so that a wide window shows more of the sea instead of a border.
-MARGIN = 220
 
 _GREETINGS = (("glad", "wave"), ("laugh", "stand"), ("happy", "cheer"), ("smile", "shy"), ("wink", "dance"))
 

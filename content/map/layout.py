@@ -2,7 +2,7 @@
 
 from content.launch.scenery import art as scenery
 from content.rooms import wallpapers
-from pack import AS_DRAWN, CENTER, HEIGHT, ORIGIN, Layout, Panel, Rig, Sheet, Skeleton, Sprite, motions
+from pack import AS_DRAWN, CENTER, HEIGHT, MARGIN, ORIGIN, WIDTH, Layout, Panel, Rig, Sheet, Skeleton, Sprite, motions
 
 from . import castle, interface
 from .places import GIFT_PLACE, HOUSES, PET_PLACE, ROOM_SCALE, on_map, room_center
@@ -11,7 +11,7 @@ art = Sheet("land.svg")
 
 _FOLDER = "game/P032_main/map"
 _MIDDLE = (0.5, 0.5)
-_SKY_LEFT, _SKY_WIDTH = -220, 1803
+_SKY_LEFT, _SKY_WIDTH = -MARGIN, WIDTH + 2 * MARGIN
 _CLOUDS = [((40, 610), 0.8), ((210, 690), 0.66), ((950, 690), 0.85), ((1330, 600), 0.8)]
 _RIPPLES = [(-130, 440), (-30, 486), (1400, 470), (1500, 410), (-60, 22), (1400, 24)]
 _HOUSE_PAINTS = {1: "mango", 2: "sun", 3: "candy", 4: "grape", 5: "lagoon"}

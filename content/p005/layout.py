@@ -2,7 +2,7 @@
 
 import math
 
-from pack import AS_DRAWN, ORIGIN, Group, Layout, Panel, Scroll, Sheet, Skeleton, Sprite, blank, motions, stack
+from pack import AS_DRAWN, MARGIN, ORIGIN, Group, Layout, Panel, Scroll, Sheet, Skeleton, Sprite, blank, motions, stack
 
 from . import drink
 from .crab import CRAB, LIFT_SECONDS
@@ -53,7 +53,7 @@ def _bar(pack, backdrop):
                   Sprite("awning", awning, at=(0, 768), anchor=(0, 1)),
                   Sprite("counter", counter, anchor=(0, 0)),
                   [Sprite("prop", file, at=(x, 176), anchor=ORIGIN) for file, x in props],
-                  at=(-220 + n * BAR_PERIOD, 0)) for n in range(3)]
+                  at=(-MARGIN + n * BAR_PERIOD, 0)) for n in range(3)]
     return Panel("bg01", Sprite("beach", backdrop, at=AS_DRAWN), Group("bar", bays))
 
 

@@ -2,7 +2,7 @@
 
 from typing import NamedTuple
 
-from pack import HEIGHT, WIDTH, Paint, Sheet, Sprite, stack
+from pack import HEIGHT, MARGIN, WIDTH, Paint, Sheet, Sprite, stack
 
 from .tiles import on_tile
 
@@ -57,9 +57,8 @@ PAPERS = {
         Paper(BLUE, "cloud", "bunting", "arch", "hills", "lawn", GRASS),
         Paper(PEACH, "butterfly", "vine", "heart", "sea", "tiles", MILK)),
 }
-# The backdrop reaches this far past each side of the design, so that a wide screen sees wall and floor to its edges.
+# The backdrop reaches MARGIN past each side of the design, so that a wide screen sees wall and floor to its edges.
 # Only the design's own part goes into the house picture.
-MARGIN = 220
 _LEFT, _RIGHT = -MARGIN, WIDTH + MARGIN
 _PIECES = range(1, 5)
 _PIECE_WIDTH = -(-(_RIGHT - _LEFT) // len(_PIECES))

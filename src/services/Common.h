@@ -12,6 +12,8 @@ enum class KSChartboostLocation;
 
 /// The size that every screen is designed for.
 constexpr Size DesignSize{1363, 768};
+/// How far backdrops are drawn past each side of the design, so that a wide screen sees no border.
+constexpr float BackdropMargin = 220;
 
 /// The visible size over the design size, set at launch.
 inline float TO_SCALE_WIDTH = 1;

@@ -4,6 +4,8 @@ from .animation import pair, rgba
 from .errors import ContentError, require_known
 
 WIDTH, HEIGHT = 1363, 768
+# How far backdrops are drawn past each side of the design, so that a wide screen sees no border.
+MARGIN = 220
 CENTER = (WIDTH / 2, HEIGHT / 2)
 AS_DRAWN = "as drawn"  # as a position: where the picture lies on a sheet of the screen's size
 ORIGIN = "origin"  # as an anchor: the origin of the picture's drawing

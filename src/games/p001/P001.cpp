@@ -14,9 +14,6 @@ namespace {
 constexpr const char* LayoutFile = "game/json/P001_makeup.json";
 constexpr float TipFadeSeconds = 0.2f;
 constexpr float PraiseMixSeconds = 0.2f;
-// The rooms are drawn this far past each side of the design; what waits further out stays hidden.
-constexpr float BackdropMargin = 220;
-
 const PLoader loader(GameNumber::MakeupSalon, P001::createSceneNode, P001::asyncLoadSceneResource);
 
 std::string pickOne(std::initializer_list<const char*> names)

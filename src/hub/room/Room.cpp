@@ -18,6 +18,7 @@
 #include "hub/room/RoomRoleManager.h"
 #include "hub/room/RoomScrollManager.h"
 #include "pet/RoleSound.h"
+#include "services/Common.h"
 
 namespace tavro {
 
@@ -49,8 +50,8 @@ bool Room::initAllLayer()
     setAnchorIgnored(m_roomLayer->isAnchorIgnored());
     // The clip takes in the drawn margin, so that a wide screen sees the room to its edges. Props keep to the room
     // itself, and so does its picture.
-    const float margin = RoomUtil::BackdropMargin;
-    setClipArea({{-margin, 0}, Size(getContentSize().width + 2 * margin, getContentSize().height)}, false);
+    setClipArea({{-BackdropMargin, 0}, Size(getContentSize().width + 2 * BackdropMargin, getContentSize().height)},
+                false);
     setCustomizeTouchRect(getSelfRectInNode(), true);
     m_roomLayer->getParent()->addChild(this);
 

@@ -15,8 +15,6 @@ public:
     static constexpr const char* StarSkeleton = "game/skeleton/p032/exp/exp";
     static constexpr float PetScaleInRoom = 0.45f;
     static constexpr float PetScaleOnMap = 0.65f;
-    /// The backdrop and the item bar's shelf reach this far past each side of a room, for wide screens.
-    static constexpr float BackdropMargin = 220;
 
     // Z orders in a room
 
