@@ -94,6 +94,9 @@ void Loading::gotoPhase(GameNumber game, void* data)
 {
     s_changing = true;
     TRToolbar::setBackKeyEnabled(false);
+    // The screen that leaves stays alive through the fade, so what it no longer shows goes before the loading screen
+    // adds its own pictures.
+    Director::instance().purgeCaches();
     fadeToScene(makeRef<Loading>(game, data));
 }
 
