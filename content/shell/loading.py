@@ -45,19 +45,14 @@ def _car():
     return rig
 
 
-def _sign():
+def _sign(number, board, badge):
     rig = Rig()
     rig.slot("board", "root", in_place=True)
     rig.bone("poster", at=(0, 278))
     rig.slot("pic", "poster")
     rig.bone("emblem", at=(214, 436))
     rig.slot("badge", "emblem")
-    for number, (paint, emblem) in enumerate(SIGNS, 1):
-        rig.skin(f"skin{number:02}", {
-            "board": art["billboard"].recolor(lagoon=paint),
-            "pic": blank(*POSTER),
-            "badge": stack(art["badge"].recolor(lagoon=paint), emblem.fitted(146, 146)),
-        })
+    rig.skin(f"skin{number:02}", {"board": board, "pic": blank(*POSTER), "badge": badge})
     beckon = rig.animation("aniBeckon", 1.6)
     motions.pulse(beckon, "emblem", amount=0.06, times=2)
     motions.sway(beckon, "emblem", angle=6)
@@ -85,8 +80,10 @@ def _scenery(files, backdrop):
 def _drive(pack, files):
     layout = Layout(
         _scenery(files, "road"),
-        Skeleton("sign", pack.rig("game/skeleton/loading/sign", _sign()), skin="skin01", animation="aniBeckon",
-                 at=(870, 196)),
+        # The loading screen puts the game's own sign in the place of this empty one, so that only that board is
+        # loaded.
+        Skeleton("sign", pack.rig("game/skeleton/loading/sign", _sign(1, blank(1, 1), blank(1, 1))), skin="skin01",
+                 animation="aniBeckon", at=(870, 196)),
         Skeleton("role", pack.rig("game/skeleton/loading/car", _car()), skin="pet01", animation="aniDrive",
                  at=(450, 66)))
     run = layout.animation("carRun", 2.4, end=True, at_load=True)
@@ -156,5 +153,9 @@ def build(pack):
         "ball": art["beach-ball"],
     }
     files = {name: pack.picture(f"{FOLDER}/{name}.png", picture) for name, picture in pictures.items()}
+    for number, (paint, emblem) in enumerate(SIGNS, 1):
+        pack.rig(f"game/skeleton/loading/sign{number:02}",
+                 _sign(number, art["billboard"].recolor(lagoon=paint),
+                       stack(art["badge"].recolor(lagoon=paint), emblem.fitted(146, 146))))
     pack.layout("game/json/P033_loading01.json", _drive(pack, files))
     pack.layout("game/json/P034_loading02.json", _crab_at_play(files))

@@ -32,6 +32,7 @@ constexpr int GamesPerInterstitial = 3;
 constexpr const char* Waves = "P032:wave";
 constexpr const char* CarSound = "P033:loading1";
 constexpr const char* VideoAdKey = "ChinaStoreLoadingKey";
+constexpr const char* SignAnimation = "aniBeckon";
 
 void fadeToScene(const RefPtr<Node>& root)
 {
@@ -106,6 +107,15 @@ void Loading::initJson01()
     if (KSSkeletonAnimation* pet = m_layout->getSubSkeleton("role"))
         pet->setSkin(
             formatText("pet%02d", GameUtil::getUsefulHouseNumber(GameUtil::getInstance()->getGamePersonTag())));
+    if (const KSSkeletonAnimation* stand = m_layout->getSubSkeleton("sign")) {
+        // The layout's sign is empty: each game has a sign of its own, so that the others' boards are not loaded.
+        if (const auto own =
+                KSSkeletonAnimation::createWithFile(formatText("game/skeleton/loading/sign%02d", toNumber(m_game)))) {
+            own->setAnchor(stand->getAnchor());
+            own->playAnimation(SignAnimation, true);
+            m_layout->replaceSubNode("sign", own);
+        }
+    }
     if (KSSkeletonAnimation* sign = m_layout->getSubSkeleton("sign")) {
         sign->setSkin(formatText("skin%02d", toNumber(m_game)));
         sign->setSlotTexture("pic",
