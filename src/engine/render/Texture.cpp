@@ -76,10 +76,15 @@ void Texture::setFilter(Filter filter)
     m_usesMipmaps = false;
 }
 
-void Texture::makeMipmaps()
+bool Texture::canMakeMipmaps()
 {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (!extensions || std::string_view(extensions).find("GL_OES_texture_npot") == std::string_view::npos)
+    return extensions && std::string_view(extensions).find("GL_OES_texture_npot") != std::string_view::npos;
+}
+
+void Texture::makeMipmaps()
+{
+    if (!canMakeMipmaps())
         return;
 
     bindForChange();

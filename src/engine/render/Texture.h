@@ -51,6 +51,9 @@ public:
     /// size. They are used until the pixels or the filter are set anew. A card that cannot do this for every size does
     /// nothing.
     void makeMipmaps();
+    /// Whether the driver makes mipmaps of pictures whose sides are not powers of two. Without, makeMipmaps does
+    /// nothing.
+    static bool canMakeMipmaps();
     /// Takes the image's size and pixels, with linear filtering and clamped edges. Every sprite of it shows the change.
     void replace(const Image& image);
     /// Overwrites a part. False when the image does not fit there.

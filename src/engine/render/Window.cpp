@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
@@ -59,9 +60,7 @@ void returnFreedPictures()
 /// others, 80 to 120 ms each. Paid here, under the start picture, it stays out of the first screen's loading.
 void prepareMipmaps()
 {
-    // Texture::makeMipmaps does nothing without this.
-    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (!extensions || std::string_view(extensions).find("GL_OES_texture_npot") == std::string_view::npos)
+    if (!Texture::canMakeMipmaps())
         return;
 
     for (const auto& [width, height] : {std::pair(4, 4), std::pair(6, 5)}) {
