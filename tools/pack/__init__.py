@@ -3,14 +3,14 @@
 from .animation import sampled
 from .errors import ContentError
 from .layout import Layout
-from .nodes import (AS_DRAWN, CENTER, HEIGHT, MARGIN, ORIGIN, WIDTH, BitmapText, Button, Emitter, Group, Image, Nested, Panel,
-                    Scroll, Skeleton, Sprite, Text)
+from .nodes import (AS_DRAWN, CENTER, HEIGHT, MARGIN, ORIGIN, WIDTH, BitmapText, Button, Emitter, Group, Image, Nested,
+                    Panel, Scroll, Skeleton, Sprite, Text)
 from .picture import Picture, Sheet, blank, stack
 from .rig import Attachment, Rig
 from .svg import Paint
 
 __all__ = [
-    "AS_DRAWN", "CENTER", "HEIGHT", "MARGIN", "ORIGIN", "WIDTH", "Attachment", "BitmapText", "Button", "ContentError", "Emitter",
-    "Group", "Image", "Layout", "Nested", "Paint", "Panel", "Picture", "Rig", "Scroll", "Sheet", "Skeleton", "Sprite",
-    "Text", "blank", "sampled", "stack",
+    "AS_DRAWN", "CENTER", "HEIGHT", "MARGIN", "ORIGIN", "WIDTH", "Attachment", "BitmapText", "Button", "ContentError",
+    "Emitter", "Group", "Image", "Layout", "Nested", "Paint", "Panel", "Picture", "Rig", "Scroll", "Sheet", "Skeleton",
+    "Sprite", "Text", "blank", "sampled", "stack",
 ]
