@@ -35,6 +35,8 @@ DECORATION_SLOTS = [((112, 272), -8), ((56, 226), -28), ((96, 250), -14), ((124,
 BITES = [((214, 262), 1.1), ((70, 290), 1.3), ((216, 126), 1.05), ((70, 140), 1.15)]
 LIST_SIZE = (168, 570)
 LIST_AWAY = (520, 0)
+# From the middle to each post of the cream cards' line
+CARD_LINE_HALF = 338
 
 
 def _picture(pack, name, drawing=None):
@@ -96,11 +98,18 @@ def _juicing(pack, rope):
     return Panel("02_layer", Panel("02_layer", fruits), juicer)
 
 
-def _cream_colors(pack, rope):
+def _cream_colors(pack):
+    """The cards roll along a line between two posts, which hide them before they reach the buttons of a 4:3 screen."""
     cards = [Sprite(f"oard{color:02}", _picture(pack, f"oard/oard{color:02}", drink.art["card"].recolor(candy=paint)),
                     at=(0, 186), anchor=ORIGIN) for color, paint in enumerate(drink.CREAMS, 1)]
-    line = Group("rope", [Sprite("line", rope, anchor=(0.5, 0), angle=angle) for angle in (-90, 90)], at=(MIDDLE, 1200))
-    return Panel("04_layer", line, Panel("oard_panle", cards, size=POINT, at=(0, 910)), at=(0, 226))
+    rope = _picture(pack, "card-line", art["rope"].boxed(-8, -CARD_LINE_HALF, 16, CARD_LINE_HALF))
+    post = _picture(pack, "post")
+    line = Group("rope",
+                 [Sprite("line", rope, anchor=(0.5, 0), angle=angle) for angle in (-90, 90)],
+                 [Sprite("post", post, at=(x, 0), anchor=ORIGIN) for x in (-CARD_LINE_HALF, CARD_LINE_HALF)],
+                 at=(MIDDLE, 1200))
+    window = Panel("oard_panle", cards, size=(2 * CARD_LINE_HALF, 420), clip=True, at=(MIDDLE - CARD_LINE_HALF, 910))
+    return Panel("04_layer", window, line, at=(0, 226))
 
 
 def _syrups(pack):
@@ -224,7 +233,7 @@ def build(pack):
                     _bar(pack, backdrop),
                     Sprite("shadow01", _picture(pack, "stand-shadow"), at=(MIDDLE, FOOT_Y - 26)),
                     _carousel(pack, rope),
-                    _cream_colors(pack, rope),
+                    _cream_colors(pack),
                     Panel("03_layer", Skeleton("crab", CRAB, at=(MIDDLE, 62))),
                     Sprite("plate02", _picture(pack, "tray"), at=(MIDDLE, FOOT_Y - 4), anchor=ORIGIN),
                     Sprite("plate", _picture(pack, "saucer"), at=(MIDDLE, FOOT_Y + 6)),
