@@ -2,6 +2,9 @@
 #include "play/support/PlayTest.h"
 #include "play/walkthroughs/PopMatchWalkthrough.h"
 
+#include "engine/core/Text.h"
+#include "engine/scene/View.h"
+
 #include <algorithm>
 
 namespace tavro {
@@ -131,6 +134,23 @@ TEST_EVERY_SHAPE(PopMatch, TeachesAndIsWonWithThreeStars)
     EXPECT_EQ(countSounds("P004_018"), 8);
     EXPECT_EQ(countSounds("effect_003"), 1);
     screenshot("p004/won");
+}
+
+TEST_EVERY_SHAPE(PopMatch, EveryPetStandsWhollyBesideThePool)
+{
+    start();
+    const Rect screen = View::instance().getVisibleRect();
+    const float poolRight = board.getBoardCorner().x + Board::Columns * Board::CellSize;
+    for (int pet = 1; pet <= 5; ++pet) {
+        gotoGame(Game, pet);
+        board.waitForPlay();
+        screenshot(formatText("p004/pet%d", pet));
+        const Rect box = worldBoxOf(*find(ofClass("Role")));
+        EXPECT_GT(box.left(), poolRight) << "pet " << pet;
+        EXPECT_LT(box.right(), screen.right()) << "pet " << pet;
+        EXPECT_GT(box.bottom(), screen.bottom()) << "pet " << pet;
+        EXPECT_LT(box.top(), screen.top()) << "pet " << pet;
+    }
 }
 
 TEST_F(PopMatch, TimeRunsOutAndRetryNeedsNoLesson)

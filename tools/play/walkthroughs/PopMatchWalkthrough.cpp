@@ -10,7 +10,6 @@ using p004::Piece;
 using p004::Pieces;
 
 namespace {
-constexpr float CellSize = 70;
 constexpr int RequestsToWin = 8;
 }  // namespace
 

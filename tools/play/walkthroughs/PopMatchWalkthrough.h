@@ -15,6 +15,7 @@ public:
 
     static constexpr int Columns = 10;
     static constexpr int Rows = 7;
+    static constexpr float CellSize = 70;
     static constexpr const char* RefillSound = "P004_014";
     static constexpr const char* RequestDoneSound = "P004_012";
 
