@@ -36,7 +36,7 @@ BITES = [((214, 262), 1.1), ((70, 290), 1.3), ((216, 126), 1.05), ((70, 140), 1.
 LIST_SIZE = (168, 570)
 LIST_AWAY = (520, 0)
 # From the middle to each post of the cream cards' line
-CARD_LINE_HALF = 338
+CARD_LINE_HALF = 334
 
 
 def _picture(pack, name, drawing=None):

@@ -3,6 +3,8 @@
 
 #include "engine/core/Text.h"
 
+#include <array>
+
 namespace tavro {
 namespace {
 
@@ -115,6 +117,28 @@ TEST_F(IcedDrink, EveryCreamColorCanBeCompletedAndStartsAfresh)
         EXPECT_TRUE(shows(named("creamTop") && withFile(formatText("Ice%02d.png", color)))) << color;
         drink.slideToNextColor();
     }
+}
+
+TEST_EVERY_SHAPE(IcedDrink, TheCreamCardsHideBehindThePostsBeforeTheButtons)
+{
+    reachCream();
+    const auto postsFromLeft = findAll(named("post"));
+    ASSERT_EQ(postsFromLeft.size(), 2U);
+    const Rect left = worldBoxOf(*postsFromLeft[0]);
+    const Rect right = worldBoxOf(*postsFromLeft[1]);
+    EXPECT_LT(worldBoxOf(*find(withFile("common/back.png"))).right(), left.left());
+
+    // The middle card's neighbours reach past the posts, where only the beach may show, as it does once they leave.
+    const float belowTheButtons = drink.middleCard().y - 60;
+    const std::array<Vec2, 2> pastThePosts{Vec2(left.left() - 20, belowTheButtons),
+                                           Vec2(right.right() + 20, belowTheButtons)};
+    const std::array withCards{colorAt(pastThePosts[0]), colorAt(pastThePosts[1])};
+    drink.pipe();
+    EXPECT_GT(worldBoxOf(*find(Next)).left(), right.right());
+    drink.pressNext();
+    wait(0.6);
+    EXPECT_EQ(colorAt(pastThePosts[0]), withCards[0]);
+    EXPECT_EQ(colorAt(pastThePosts[1]), withCards[1]);
 }
 
 TEST_F(IcedDrink, TheCarouselIgnoresTouchesOnceAGlassIsChosen)
