@@ -57,7 +57,7 @@ def _sail(animation, bone):
 def _backdrop():
     rig = _stage()
     rig.slot("seascape", "camera", art["seascape"], at=(0, HEIGHT))
-    rig.part("sun", art["sunshine"].scaled(scenery.SUN_SCALE), at=scenery.SUN)
+    rig.part("sun", scenery.sunshine(), at=scenery.SUN)
     clouds = [f"cloud{index}" for index in range(len(scenery.CLOUDS))]
     for name, (place, scale) in zip(clouds, scenery.CLOUDS):
         rig.part(name, art["cloud"].scaled(scale), "camera", place)

@@ -14,7 +14,7 @@ def _start_picture():
     pets = [portraits.figure(pet, *greeting, shadow=True).scaled(scenery.PET_SIZE)
             for pet, greeting in zip(PETS, _GREETINGS)]
     return stack(art["seascape"].boxed(-MARGIN, 0, WIDTH + 2 * MARGIN, HEIGHT),
-                 put(art["sunshine"].scaled(scenery.SUN_SCALE), scenery.SUN),
+                 put(scenery.sunshine(), scenery.SUN),
                  *(put(art["cloud"].scaled(scale), place) for place, scale in scenery.CLOUDS),
                  art["island"],
                  *(put(art["palm"].scaled(*scale), place) for place, scale in scenery.PALMS),

@@ -24,6 +24,11 @@ _TITLE_SPREAD = 0.89
 _LETTER_SCALE = 0.86
 
 
+def sunshine():
+    """The sun, to be put at SUN."""
+    return art["sunshine"].scaled(SUN_SCALE)
+
+
 def title():
     """The (picture, place, angle) of each letter, on an arch."""
     for letter, x, paint in _TITLE:
