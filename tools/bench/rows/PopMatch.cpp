@@ -21,6 +21,14 @@ RefPtr<Node> earnPuffer(Bench& bench)
 
 const BenchRow PopMatch("pop-match", [](Bench& bench) {
     bench.measureLoading("pop-match: loading", 4);
+    // The frame that shows the veil and makes the finger, the first after the screen takes touches, alone: the 99th
+    // percentile of a longer row would leave it out.
+    const Query hole = withFile("common/teachMask");
+    if (bench.shows(hole))
+        throw PlayError("The lesson appeared before its first frame");
+    bench.measureFrames("pop-match: the lesson's first frame", [&] { bench.runFrame(); }, {.p99 = ScreenLimits.p99});
+    if (!bench.shows(hole))
+        throw PlayError("The lesson did not appear in its first frame");
     bench.measureFrames("pop-match: lesson", [&] { bench.wait(2); });
     bench.tap(bench.waitFor(withFile("common/finger"))->getWorldPosition());
     bench.wait(8);
