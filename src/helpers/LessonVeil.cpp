@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/drawables/RenderTexture.h"
+#include "engine/render/TextureCache.h"
 
 #include <cmath>
 
@@ -17,7 +18,8 @@ constexpr float ChangeSeconds = 0.2f;
 
 LessonVeil::LessonVeil(Size windowSize)
     : m_cloth(RenderTexture::create(static_cast<int>(std::ceil(windowSize.width)),
-                                    static_cast<int>(std::ceil(windowSize.height))))
+                                    static_cast<int>(std::ceil(windowSize.height)))),
+      m_hole(TextureCache::instance().load("game/common/teachMask.png"))
 {
     if (!m_cloth)
         return;
@@ -36,7 +38,7 @@ LessonVeil::~LessonVeil() = default;
 
 void LessonVeil::addHole(Vec2 worldPoint, float scale, float seconds)
 {
-    const auto hole = Sprite::create("game/common/teachMask.png");
+    const auto hole = Sprite::createWithTexture(m_hole);
     if (!hole || !m_cloth)
         return;
 

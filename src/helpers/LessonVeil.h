@@ -5,9 +5,11 @@
 namespace tavro {
 
 class RenderTexture;
+class Texture;
 
 /// Darkens the window during a tap lesson, but for the holes that show the child where to tap. It is added to a node
-/// whose space is the world's.
+/// whose space is the world's, and fades in from then on. Making it reads the holes' picture and takes a window's worth
+/// of graphics memory, so a lesson that begins as soon as its screen has come in makes it with the screen.
 class LessonVeil final : public Node {
 public:
     explicit LessonVeil(Size windowSize);
@@ -22,6 +24,7 @@ public:
 
 private:
     RefPtr<RenderTexture> m_cloth;
+    RefPtr<Texture> m_hole;
 };
 
 }  // namespace tavro

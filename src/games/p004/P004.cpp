@@ -1,5 +1,6 @@
 #include "games/p004/P004.h"
 
+#include "data/GameUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/drawables/ParticleSystem.h"
 #include "engine/drawables/ProgressTimer.h"
@@ -9,6 +10,7 @@
 #include "pet/Role.h"
 #include "toolkit/layout/KSLayerJsonPreload.h"
 #include "toolkit/nodes/KSSprite.h"
+#include "toolkit/skeleton/KSSkeletonDataCache.h"
 #include "toolkit/utils/KSUtils.h"
 
 #include <algorithm>
@@ -43,7 +45,18 @@ void P004::asyncLoadSceneResource()
 bool P004::init()
 {
     return NVPBaseExtension::init() && initSceneJson(LayoutFile) && initBoard() && initTargets() && initClock() &&
-           initPet();
+           initPet() && initLesson();
+}
+
+bool P004::initLesson()
+{
+    // The lesson shows in the first frame of play, which would also have to read its pictures and fill the veil's
+    // memory: that is done while the loading screen still shows.
+    if (s_isFirstPlay) {
+        m_veil = LessonVeil::create(getWindowSize());
+        m_fingerSkeleton = KSSkeletonDataCache::getInstance()->addSkeletonData(GameUtil::FingerSkeleton);
+    }
+    return true;
 }
 
 bool P004::initPet()
@@ -94,7 +107,6 @@ void P004::showLesson()
     tipShells();
     playSound("P004:tech_tap");
 
-    m_veil = LessonVeil::create(getWindowSize());
     addChild(m_veil, LessonZOrder);
     for (const auto& shell : m_tipShells)
         m_veil->addHole(shell->getWorldPosition(), LessonHoleScale, 1);
@@ -106,6 +118,7 @@ void P004::showLesson()
         finger->playAnimation("aniTap", true);
         finger->runAction(sequence(delay(1), fadeIn(0.2f)));
     }
+    m_fingerSkeleton = nullptr;
 
     m_touchLayer->setOnTouchAble([this](Node*, KSTouchEvent* event) {
         onLessonTap(event->touch.location);

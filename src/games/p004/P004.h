@@ -7,6 +7,7 @@
 
 namespace tavro {
 
+class KSSkeletonData;
 class LessonVeil;
 class ProgressTimer;
 
@@ -65,6 +66,7 @@ private:
     bool init() override;
     void startGame() override;
     bool initPet();
+    bool initLesson();
     void startLesson();
     void showLesson();
     void onLessonTap(Vec2 worldPoint);
@@ -123,7 +125,10 @@ private:
     Vec2 m_gridOrigin;
     Shells m_tipShells;
     RefPtr<KSLayer> m_touchLayer;
+    /// Made with the scene when the lesson is due, and shown by it.
     RefPtr<LessonVeil> m_veil;
+    /// The finger's skeleton, held from the scene's making until the lesson makes the finger.
+    RefPtr<KSSkeletonData> m_fingerSkeleton;
     /// Whether the board has settled.
     bool m_inputEnabled = false;
     /// Set at time-up and by the last request. The board may still settle afterwards, but takes no more taps.
