@@ -82,7 +82,7 @@ def _house(pack, house):
 def _room(house):
     return Panel(
         f"roomLayer_{house:02}",
-        Panel("bgLayer", wallpapers.first_sprites(house)),
+        Panel("bgLayer", wallpapers.wall_sprites()),
         Panel("propLayer"),
         Panel("ex_items"),
         Panel("posLayer", Sprite("giftPos", at=GIFT_PLACE), Sprite("rolePos", at=PET_PLACE)),

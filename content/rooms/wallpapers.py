@@ -76,10 +76,10 @@ def _piece_left(piece):
     return _LEFT + (piece - 1) * _PIECE_WIDTH
 
 
-def first_sprites(house):
-    return [Sprite(f"bg_{piece:02}", _piece_file(house, 0, piece), anchor=(0, 0),
-                   at=(_piece_left(piece), 0))
-            for piece in _PIECES]
+def wall_sprites():
+    """Empty: the room hangs its wallpaper, the first one or one from the bar, only while the wall is seen, since the
+    house picture stands for it on the map."""
+    return [Sprite(f"bg_{piece:02}", anchor=(0, 0), at=(_piece_left(piece), 0)) for piece in _PIECES]
 
 
 def backdrop(paper):

@@ -2,7 +2,6 @@
 
 #include "app/PLoader.h"
 #include "engine/actions/Actions.h"
-#include "engine/render/TextureCache.h"
 #include "framework/menus/TRPopupMenu.h"
 #include "hub/building/MainBuildingManager.h"
 #include "hub/dressup/DressLayer.h"
@@ -12,7 +11,7 @@
 #include "hub/map/MainUiManager.h"
 #include "hub/map/P032Sound.h"
 #include "hub/room/Room.h"
-#include "hub/room/RoomTextureHelper.h"
+#include "hub/room/RoomBgTextureManager.h"
 #include "pet/RoleSound.h"
 #include "toolkit/bridge/PlatformAction.h"
 #include "toolkit/layout/KSLayerJsonPreload.h"
@@ -42,10 +41,8 @@ void P032::asyncLoadSceneResource()
     for (int house = GameUtil::HouseMin; house <= GameUtil::HouseMax; ++house) {
         const std::string pet = formatText("game/skeleton/animal/animal%02d", house);
         KSSkeletonDataCache::getInstance()->addSkeletonDataAsync(pet + ".json", pet + ".atlas");
-        // The rooms draw their saved pictures while the map is built, and find them decoded by then.
-        const std::string picture = RoomTextureHelper::getImageFilePath(house, RoomTextureHelper::SaveType::Normal);
-        if (!picture.empty())
-            TextureCache::instance().loadInBackground(picture, [](const RefPtr<Texture>&) {});
+        // The rooms draw their pictures while the map is built, and find what they need decoded by then.
+        RoomBgTextureManager::preloadPicture(house);
     }
 }
 

@@ -199,8 +199,12 @@ MainUtilBackEvent Room::doEventSelector(Node* /*sender*/, MainUtilEvent event)
 void Room::onScaleBigBegin(float duration)
 {
     m_gift->onScaleBigBegin(duration);
-    if (isBigRoom())
-        m_pet->onScaleBigBegin(duration);
+    if (!isBigRoom())
+        return;
+
+    m_pet->onScaleBigBegin(duration);
+    // The picture covers the wall until the room is ready, and the wallpaper comes in time for that moment.
+    m_picture->loadPaper(true);
 }
 
 void Room::onScaleBigEnd()
@@ -223,7 +227,9 @@ void Room::prepRoom()
 {
     m_phase = Phase::Preparing;
     resetPrepStatus();
-    // The picture holds the design's part only; the backdrop behind it fills a wide screen while the room prepares.
+    // The picture holds the design's part only; the wall behind it fills a wide screen while the room prepares. One
+    // that is still loading would show bare there, and when the picture goes.
+    m_picture->loadPaper();
     m_bgLayer->setVisible(true);
     m_barHolder->newBar();
     m_props->loadProp();
@@ -351,6 +357,8 @@ void Room::leaveRoom()
     m_props->clearAll();
     m_barHolder->clearAll();
     setTextureVisible(true);
+    // The picture stands for the wall again.
+    m_picture->takeDownPaper();
     RoleSound::releaseMainControl();
 
     if (!m_chosenGame) {

@@ -16,13 +16,43 @@ namespace tavro {
 namespace {
 
 constexpr int PaperPieces = 4;
+/// What a wall shows until a wallpaper from the bar is put up.
+constexpr int FirstPaper = 0;
 constexpr auto HousePicture = RoomTextureHelper::SaveType::Normal;
+
+int getPaperOnWall(int house)
+{
+    const int paper = PaperData::getInstance()->hasPaperShow(house);
+    return DataUtil::isUsefulPaperNumber(paper) ? paper : FirstPaper;
+}
+
+std::string getPieceFile(int house, int paper, int piece)
+{
+    return formatText("game/P032_main/Items/Paper/House%03d/Prop/%03d/%03d.png", house, paper, piece);
+}
+
+bool shows(const KSSprite& sprite, const std::string& file)
+{
+    const auto& texture = sprite.getTexture();
+    return sprite.getSpriteFileName() == file && texture && texture->getName() == file;
+}
 
 }  // namespace
 
 RoomTextureHelper* RoomBgTextureManager::getTextureHelper()
 {
     return RoomTextureHelper::getInstance();
+}
+
+void RoomBgTextureManager::preloadPicture(int house)
+{
+    const auto ignore = [](const RefPtr<Texture>&) {};
+    if (const std::string saved = RoomTextureHelper::getImageFilePath(house, HousePicture); !saved.empty()) {
+        TextureCache::instance().loadInBackground(saved, ignore);
+        return;
+    }
+    for (int piece = 1; piece <= PaperPieces; ++piece)
+        TextureCache::instance().loadInBackground(getPieceFile(house, getPaperOnWall(house), piece), ignore);
 }
 
 bool RoomBgTextureManager::init()
@@ -36,9 +66,9 @@ bool RoomBgTextureManager::init()
     picture->setPosition(size.center());
     doIns()->getRoomLayer()->addChild(picture, getRoomUtil()->getRoomTexZoder());
 
-    // The wallpaper comes first, so that a picture which has to be drawn anew shows it.
-    loadPaper();
     makeTexture(RoomTextureHelper::getImageFilePath(getHouseIndex(), HousePicture));
+    // Until the room is zoomed in, the picture is all that is seen of the wall.
+    takeDownPaper();
     return true;
 }
 
@@ -62,6 +92,7 @@ void RoomBgTextureManager::makeTexture(const std::string& path)
 
 void RoomBgTextureManager::saveTexture()
 {
+    loadPaper();
     if (m_beforeMake)
         m_beforeMake();
     paint({doIns()->getBgLayer(), doIns()->getPropLayer()});
@@ -79,18 +110,45 @@ void RoomBgTextureManager::paint(std::initializer_list<Node*> nodes)
     m_picture->getTexture()->makeMipmaps();
 }
 
-void RoomBgTextureManager::loadPaper()
+void RoomBgTextureManager::loadPaper(bool inBackground)
 {
-    const int paper = PaperData::getInstance()->hasPaperShow(getHouseIndex());
-    if (!DataUtil::isUsefulPaperNumber(paper))
-        return;
+    const int paper = getPaperOnWall(getHouseIndex());
+    for (auto [sprite, piece] : getPaperPieces()) {
+        const std::string file = getPieceFile(getHouseIndex(), paper, piece);
+        if (shows(*sprite, file))
+            continue;
 
-    for (int piece = 1; piece <= PaperPieces; ++piece) {
-        if (KSSprite* sprite = QMGet::ks_sprite("bg_" + to2Number(piece), doIns()->getBgLayer())) {
-            sprite->loadSpriteTexture(
-                formatText("game/P032_main/Items/Paper/House%03d/Prop/%03d/%03d.png", getHouseIndex(), paper, piece));
-        }
+        const std::string earlier = sprite->getSpriteFileName();
+        sprite->loadSpriteTexture(file, inBackground);
+        if (!earlier.empty() && earlier != file)
+            TextureCache::instance().remove(earlier);
     }
+}
+
+void RoomBgTextureManager::takeDownPaper()
+{
+    for (auto [sprite, piece] : getPaperPieces()) {
+        if (!sprite->getTexture())
+            continue;
+
+        // Empty, as the layout made it, so that a picture still on its way is not put up.
+        const std::string file = sprite->getSpriteFileName();
+        sprite->setTexture(nullptr);
+        sprite->setSpriteFileName({});
+        // Nothing else shows these, and the next visit can as well read them again.
+        if (!file.empty())
+            TextureCache::instance().remove(file);
+    }
+}
+
+std::vector<std::pair<KSSprite*, int>> RoomBgTextureManager::getPaperPieces() const
+{
+    std::vector<std::pair<KSSprite*, int>> pieces;
+    for (int piece = 1; piece <= PaperPieces; ++piece) {
+        if (KSSprite* sprite = QMGet::ks_sprite("bg_" + to2Number(piece), doIns()->getBgLayer()))
+            pieces.emplace_back(sprite, piece);
+    }
+    return pieces;
 }
 
 void RoomBgTextureManager::beforeMakeHouseTexture()

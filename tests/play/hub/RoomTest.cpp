@@ -1,3 +1,4 @@
+#include "engine/render/TextureCache.h"
 #include "engine/scene/View.h"
 #include "play/support/HubPlay.h"
 #include "services/Common.h"
@@ -51,11 +52,21 @@ TEST_F(Rooms, KeepWhatTheChildArrangedOverARestart)
     EXPECT_LT(locate(pet(1)).distanceTo({350, 400}), 60);
     EXPECT_EQ(count(withFile("Paper/House001/Prop/002/")), 4);
 
-    const Vec2 onProp = prop->getWorldPosition();
-    const Color4 savedColor = picture->at(static_cast<int>(onProp.x), 767 - static_cast<int>(onProp.y));
-    const Color4 liveColor = colorAt(onProp);
-    EXPECT_NEAR(savedColor.r, liveColor.r, 12);
-    EXPECT_NEAR(savedColor.b, liveColor.b, 12);
+    // The picture holds the prop, and the wallpaper that was put up, which is hung anew for the picture.
+    for (const Vec2 spot : {prop->getWorldPosition(), Vec2(150, 600)}) {
+        const Color4 savedColor = picture->at(static_cast<int>(spot.x), 767 - static_cast<int>(spot.y));
+        const Color4 liveColor = colorAt(spot);
+        EXPECT_EQ(static_cast<int>(savedColor.a), 255) << spot.x << "," << spot.y;
+        EXPECT_NEAR(savedColor.r, liveColor.r, 12) << spot.x << "," << spot.y;
+        EXPECT_NEAR(savedColor.b, liveColor.b, 12) << spot.x << "," << spot.y;
+    }
+
+    // On the map the picture stands for the wall, which holds on to none of its pictures.
+    leaveRoom();
+    EXPECT_TRUE(findAllEvenHidden(withFile("Items/Paper/")).empty());
+    for (int piece = 1; piece <= 4; ++piece)
+        EXPECT_FALSE(TextureCache::instance().contains(
+            formatText("game/P032_main/Items/Paper/House001/Prop/002/%03d.png", piece)));
 }
 
 TEST_EVERY_SHAPE(Rooms, ShowAllTheirProps)
@@ -70,7 +81,7 @@ TEST_EVERY_SHAPE(Rooms, ShowAllTheirProps)
     showcase("hub/room");
     EXPECT_EQ(count(placedProp()), 16);
     leaveRoom();
-    EXPECT_TRUE(findAllEvenHidden(placedProp() || ofClass("DScrollLayer")).empty());
+    EXPECT_TRUE(findAllEvenHidden(placedProp() || ofClass("DScrollLayer") || withFile("Items/Paper/")).empty());
 }
 
 TEST_F(Rooms, TakeAPropBackIntoTheBarAndALowItemToo)

@@ -26,9 +26,8 @@ constexpr std::array Walkthroughs{&playToEnd<SalonWalkthrough>,     &playToEnd<B
                                   &playToEnd<SurfRaceWalkthrough>,  &playToEnd<PopMatchWalkthrough>,
                                   &playToEnd<IcedDrinkWalkthrough>, &playToEnd<PearlHuntWalkthrough>};
 
-/// The most that the road may take, with software GL. The goal is 256 MiB, which it does not reach yet: it peaks at 264
-/// to 272 MiB, and this keeps it from growing meanwhile.
-constexpr long MostResidentMiB = 280;
+/// The most that the road may take, with software GL. It peaks at 236 to 245 MiB, on an idle machine as on a busy one.
+constexpr long MostResidentMiB = 256;
 
 /// The largest resident set of this process and of the earlier runs that it waited for.
 long peakResidentMiB()
