@@ -4,6 +4,7 @@
 
 #include "app/Loading.h"
 #include "data/progress/DataManager.h"
+#include "engine/scene/View.h"
 #include "framework/dialogs/TRPlayerSurvey.h"
 #include "helpers/QMGet.h"
 #include "helpers/QMNode.h"
@@ -50,8 +51,7 @@ bool Room::initAllLayer()
     setAnchorIgnored(m_roomLayer->isAnchorIgnored());
     // The clip takes in the drawn margin, so that a wide screen sees the room to its edges. Props keep to the room
     // itself, and so does its picture.
-    setClipArea({{-BackdropMargin, 0}, Size(getContentSize().width + 2 * BackdropMargin, getContentSize().height)},
-                false);
+    setSideMargin(BackdropMargin);
     setCustomizeTouchRect(getSelfRectInNode(), true);
     m_roomLayer->getParent()->addChild(this);
 
@@ -140,6 +140,43 @@ void Room::setTextureVisible(bool visible)
     m_propLayer->setVisible(!visible);
 }
 
+void Room::setSideMargin(float margin)
+{
+    setClipArea({{-margin, 0}, Size(getContentSize().width + 2 * margin, getContentSize().height)}, false);
+}
+
+float Room::getSidesOnScreen() const
+{
+    // Once the room fills the layer, the layer's width is the room's, in the space around the layer.
+    const Node* layer = getParent();
+    const Node* outside = layer->getParent();
+    const Rect visible = View::instance().getVisibleRect();
+    const float seen = outside->toNodeSpace({visible.right(), 0}).x - outside->toNodeSpace({visible.left(), 0}).x;
+    const float filled = layer->getContentSize().width;
+    return std::clamp((seen - filled) / 2 * getContentSize().width / filled, 0.0f, BackdropMargin);
+}
+
+void Room::startRevealingSides()
+{
+    revealSides(0);
+    schedule(&Room::revealSides);
+}
+
+void Room::revealSides(float /*seconds*/)
+{
+    // The layer zooms between its own scale of 1, on the map, and the one at which the room fills it.
+    const Node* layer = getParent();
+    const float filling = layer->getContentSize().width / (getContentSize().width * getScaleX());
+    const float progress = filling > 1 ? std::clamp((layer->getScaleX() - 1) / (filling - 1), 0.0f, 1.0f) : 1;
+    setSideMargin(getSidesOnScreen() * progress);
+}
+
+void Room::stopRevealingSides()
+{
+    unschedule(&Room::revealSides);
+    setSideMargin(BackdropMargin);
+}
+
 void Room::beforeMakeHouseTextureCall()
 {
     m_gift->beforeMakeHouseTexture();
@@ -203,8 +240,13 @@ void Room::onScaleBigBegin(float duration)
         return;
 
     m_pet->onScaleBigBegin(duration);
-    // The picture covers the wall until the room is ready, and the wallpaper comes in time for that moment.
+    // The picture covers the wall until the room is ready, and the wallpaper comes in time for that moment. Past its
+    // sides, a wide screen shows the wallpaper while the room zooms.
     m_picture->loadPaper(true);
+    if (getSidesOnScreen() > 0) {
+        m_bgLayer->setVisible(true);
+        startRevealingSides();
+    }
 }
 
 void Room::onScaleBigEnd()
@@ -213,14 +255,29 @@ void Room::onScaleBigEnd()
         return;
 
     GameUtil::getInstance()->setGamePersonTag(m_house);
+    stopRevealingSides();
     prepRoom();
     RoleSound::setMainControl(m_house);
 }
 
 void Room::onScaleSmallBegin(float duration)
 {
-    if (isBigRoom())
-        m_pet->onScaleSmallBegin(duration);
+    if (!isBigRoom())
+        return;
+
+    m_pet->onScaleSmallBegin(duration);
+    if (m_bgLayer->isVisible())
+        startRevealingSides();
+}
+
+void Room::onScaleSmallEnd()
+{
+    if (!m_bgLayer->isVisible())
+        return;
+
+    stopRevealingSides();
+    m_bgLayer->setVisible(false);
+    m_picture->takeDownPaper();
 }
 
 void Room::prepRoom()
@@ -357,8 +414,11 @@ void Room::leaveRoom()
     m_props->clearAll();
     m_barHolder->clearAll();
     setTextureVisible(true);
-    // The picture stands for the wall again.
-    m_picture->takeDownPaper();
+    // The picture stands for the wall again. Only a wide screen still shows the wall's sides, until the zoom out ends
+    // or the next screen has faded in.
+    const bool sidesSeen = getSidesOnScreen() > 0;
+    m_picture->takeDownPaper(sidesSeen);
+    m_bgLayer->setVisible(sidesSeen);
     RoleSound::releaseMainControl();
 
     if (!m_chosenGame) {

@@ -58,7 +58,7 @@ public:
     void onScaleBigBegin(float duration);
     void onScaleBigEnd();
     void onScaleSmallBegin(float duration);
-    void onScaleSmallEnd() {}
+    void onScaleSmallEnd();
 
     // For the managers
 
@@ -102,6 +102,16 @@ private:
     Vec2 toOuterSpace(Vec2 point, bool inLayout) const;
     void beforeMakeHouseTextureCall();
     void afterMakeHouseTextureCall();
+
+    /// The wallpaper past the room's sides fills a wide screen. The clip lets so much of it show on each side.
+    void setSideMargin(float margin);
+    /// How far the screen reaches past the room's sides once the room fills it, in the room's own units.
+    float getSidesOnScreen() const;
+    /// While the room zooms, the sides grow with it, from none on the map to what the screen shows of them once the
+    /// room fills it; so the house around the room gives way to them smoothly.
+    void startRevealingSides();
+    void revealSides(float seconds);
+    void stopRevealingSides();
 
     // Preparing. The room is ready when both the bar and the stars are.
 

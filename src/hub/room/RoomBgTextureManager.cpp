@@ -125,10 +125,13 @@ void RoomBgTextureManager::loadPaper(bool inBackground)
     }
 }
 
-void RoomBgTextureManager::takeDownPaper()
+void RoomBgTextureManager::takeDownPaper(bool keepSides)
 {
+    const Rect covered{{}, doIns()->getBgLayer()->getContentSize()};
     for (auto [sprite, piece] : getPaperPieces()) {
-        if (!sprite->getTexture())
+        const Rect box = sprite->getBoundingBox();
+        const bool isSide = box.left() < covered.left() || box.right() > covered.right();
+        if (!sprite->getTexture() || (keepSides && isSide))
             continue;
 
         // Empty, as the layout made it, so that a picture still on its way is not put up.

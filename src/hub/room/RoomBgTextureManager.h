@@ -31,8 +31,9 @@ public:
     /// Puts the house's wallpaper on the wall: the one taken from the bar, or else the one that the house starts with.
     /// Pieces that already show it stay; those that showed another let go of its picture.
     void loadPaper(bool inBackground = false);
-    /// Bares the wall, and lets its pictures go, so that the picture stands for it.
-    void takeDownPaper();
+    /// Bares the wall, and lets its pictures go, so that the picture stands for it. With `keepSides`, the pieces that
+    /// reach past the picture stay, for a screen that shows them beside it.
+    void takeDownPaper(bool keepSides = false);
 
     void beforeMakeHouseTexture() override;
     void afterMakeHouseTexture() override { setTextureVisible(m_wasVisible); }
