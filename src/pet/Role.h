@@ -5,6 +5,8 @@
 #include "pet/RoleUtil.h"
 #include "toolkit/skeleton/KSSkeletonAnimation.h"
 
+#include <array>
+
 namespace tavro {
 
 /// A pet: it wears its saved dress, blinks with its saved eyeliner, and runs one loop of animations at a time.
@@ -103,6 +105,12 @@ private:
     void loadSlot(const DressSlotAtt& part, const std::string& slot, int choice);
     void petEventListener(const std::string& name, const std::string& text);
     void changeEyeSlot(const std::string& eyelidSlot, const std::string& eyeLineSlot, int frame);
+    /// The lid's slot with the pet's number, and the eyeliner's with the number of the saved line.
+    std::array<std::pair<std::string, int>, 2> getEyeSlots(const std::string& eyelidSlot,
+                                                           const std::string& eyeLineSlot) const;
+    void onEnterTransitionFinished() override;
+    void onExit() override;
+    void decodeBlinkPictures();
     void afterEachAnimation(void (Role::*next)());
     void aniLoopForMainHppy01Complete();
     void aniLoopFinishFailedComplete();
@@ -113,6 +121,8 @@ private:
     int m_eyeLine = 0;
     bool m_blinks = true;
     std::vector<EyeStruct> m_eyes;
+    std::vector<RefPtr<Texture>> m_blinkPictures;
+    bool m_hasBlinked = false;
     Vec2 m_touchDistance;
     RefPtr<RoleSound> m_voice;
 };

@@ -1,8 +1,10 @@
 #include "pet/Role.h"
 
+#include "engine/render/TextureCache.h"
 #include "pet/RoleTextureHelper.h"
 #include "toolkit/utils/KSUtils.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace tavro {
@@ -10,6 +12,9 @@ namespace tavro {
 namespace {
 constexpr const char* PixelFormat = "RGBA8888";
 constexpr int OpenEyeFrame = 1;
+constexpr int LastBlinkFrame = 5;
+constexpr float BlinkPictureStagger = 1.0f / 60;
+constexpr int PetCount = 5;
 }  // namespace
 
 RoleDressStruct Role::getSavedDress() const
@@ -159,18 +164,63 @@ void Role::petEventListener(const std::string& name, const std::string& text)
 {
     if (!m_blinks)
         return;
+    const int frame = std::atoi(text.c_str());
     if (name.starts_with(RoleUtil::LeftEyeLineSlot))
-        changeEyeSlot(RoleUtil::LeftEyelidSlot, RoleUtil::LeftEyeLineSlot, std::atoi(text.c_str()));
+        changeEyeSlot(RoleUtil::LeftEyelidSlot, RoleUtil::LeftEyeLineSlot, frame);
     else if (name.starts_with(RoleUtil::RightEyeLineSlot))
-        changeEyeSlot(RoleUtil::RightEyelidSlot, RoleUtil::RightEyeLineSlot, std::atoi(text.c_str()));
+        changeEyeSlot(RoleUtil::RightEyelidSlot, RoleUtil::RightEyeLineSlot, frame);
+    // Once the eyes open again, the cache alone keeps them for the later blinks, until the screen changes.
+    if (frame != OpenEyeFrame)
+        m_hasBlinked = true;
+    else if (m_hasBlinked)
+        m_blinkPictures.clear();
 }
 
 void Role::changeEyeSlot(const std::string& eyelidSlot, const std::string& eyeLineSlot, int frame)
 {
-    for (const auto& [slot, number] :
-         {std::pair(eyelidSlot, m_pet), {eyeLineSlot, RoleUtil::indexToEyeLineIndex(m_pet, m_eyeLine)}}) {
+    for (const auto& [slot, number] : getEyeSlots(eyelidSlot, eyeLineSlot)) {
         if (const std::string file = RoleUtil::getBlinkPicture(slot, number, frame); KSUtils::fileExists(file))
             setSlotTexture(slot, file, PixelFormat, false);
+    }
+}
+
+std::array<std::pair<std::string, int>, 2> Role::getEyeSlots(const std::string& eyelidSlot,
+                                                             const std::string& eyeLineSlot) const
+{
+    return {{{eyelidSlot, m_pet}, {eyeLineSlot, RoleUtil::indexToEyeLineIndex(m_pet, m_eyeLine)}}};
+}
+
+void Role::onEnterTransitionFinished()
+{
+    KSSkeletonAnimation::onEnterTransitionFinished();
+    // Not on this frame, at whose end the cache lets go of what no node holds once a new screen has come in. Pets that
+    // come in together also blink together, so each starts on a frame of its own.
+    scheduleOnce("blinkPictures", BlinkPictureStagger * static_cast<float>(std::clamp(m_pet, 0, PetCount)),
+                 [this](float) { decodeBlinkPictures(); });
+}
+
+void Role::onExit()
+{
+    m_blinkPictures.clear();
+    KSSkeletonAnimation::onExit();
+}
+
+void Role::decodeBlinkPictures()
+{
+    // The workers decode them now, so that the frames of the first blink need not wait for them; they are held through
+    // it, and so through the purges that follow a new screen.
+    m_hasBlinked = false;
+    for (const auto& [eyelidSlot, eyeLineSlot] : {std::pair(RoleUtil::LeftEyelidSlot, RoleUtil::LeftEyeLineSlot),
+                                                  {RoleUtil::RightEyelidSlot, RoleUtil::RightEyeLineSlot}}) {
+        for (const auto& [slot, number] : getEyeSlots(eyelidSlot, eyeLineSlot)) {
+            for (int frame = OpenEyeFrame; frame <= LastBlinkFrame; ++frame) {
+                TextureCache::instance().loadInBackground(RoleUtil::getBlinkPicture(slot, number, frame),
+                                                          [self = RefPtr(this)](const RefPtr<Texture>& picture) {
+                                                              if (picture && self->isRunning() && !self->m_hasBlinked)
+                                                                  self->m_blinkPictures.push_back(picture);
+                                                          });
+            }
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "data/config/ConfigDataTemplate.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "framework/dialogs/TRModalDialogEx.h"
 #include "framework/dialogs/TRSnapshotLayer.h"
@@ -65,6 +66,23 @@ TEST_F(SharedBlocks, EveryPetShowsWhatItWasLastDressedIn)
         EXPECT_FALSE(dressed == bare) << number;
         EXPECT_TRUE(portrait(Role::create(number, true)) == dressed) << number;
     }
+}
+
+TEST_F(SharedBlocks, APetsBlinkIsDecodedBeforeItAndHeldOnlyThroughTheFirst)
+{
+    const auto pet = addInTheMiddle(Role::create(2, true));
+    const std::string closing = RoleUtil::getBlinkPicture(RoleUtil::LeftEyelidSlot, 2, 3);
+    ASSERT_TRUE(KSUtils::fileExists(closing));
+    const auto purgeAndFind = [&] {
+        Director::instance().purgeCaches();
+        return TextureCache::instance().contains(closing);
+    };
+
+    wait(0.2);
+    EXPECT_TRUE(purgeAndFind()) << "as a new screen purges";
+    pet->playAnimation("aniIdle01", false);
+    wait(2);
+    EXPECT_FALSE(purgeAndFind()) << "after the blink";
 }
 
 TEST_F(SharedBlocks, MusicThatWasPausedStaysSoAfterAnAbsence)
