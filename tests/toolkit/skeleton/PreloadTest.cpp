@@ -27,6 +27,8 @@ class PreloadTest : public PuppetTest {
 protected:
     PreloadTest()
     {
+        // The cache outlives a test, and those that run before this one in the same process may have filled it.
+        cache.removeAllSkeletonData();
         listen(KSLayerJsonPreload::StartNotification, "start", 1);
         listen(KSLayerJsonPreload::CompleteNotification, "complete", -1);
     }
