@@ -137,12 +137,15 @@ void KSLayerJsonPreload::onAsyncLoadImageAllCompleted()
     const TaskPtr task = std::exchange(m_loading, nullptr);
     if (task->needs.skeletons.empty()) {
         doCallback(*task);
-        return;
+    } else {
+        std::erase_if(task->needs.skeletons, [](const auto& files) {
+            return KSSkeletonDataCache::getInstance()->getSkeletonData(files.first);
+        });
+        handToWorker(task, &Task::readSkeletons);
     }
-
-    std::erase_if(task->needs.skeletons,
-                  [](const auto& files) { return KSSkeletonDataCache::getInstance()->getSkeletonData(files.first); });
-    handToWorker(task, &Task::readSkeletons);
+    // The next pictures need not wait a frame, and are decoded while a worker reads this request's skeletons.
+    if (m_taskCount > 0)
+        onCheckPreloadTimer();
 }
 
 void KSLayerJsonPreload::doCallback(const Task& task)
