@@ -14,7 +14,7 @@ namespace tavro {
 
 namespace {
 
-constexpr int MostPictureWorkers = 4;
+constexpr int MostPictureWorkers = 8;
 
 struct Job {
     BackgroundWork::Function work;

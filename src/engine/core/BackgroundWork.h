@@ -14,7 +14,7 @@ public:
     /// The threads start with the first job and last as long as the process.
     explicit BackgroundWork(int threadCount = 1);
 
-    /// The workers that load pictures, up to four. Their jobs may finish in any order.
+    /// The workers that load pictures, up to eight. Their jobs may finish in any order.
     static BackgroundWork& instance();
 
     /// Runs `job` on a worker, and then `done` on the main thread. Both are destroyed on the main thread.
