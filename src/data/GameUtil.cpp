@@ -8,6 +8,8 @@
 #include "toolkit/utils/KSUtils.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace tavro {
 
@@ -15,6 +17,16 @@ namespace {
 
 constexpr const char* LoadingPictureFolder = "Game/Advertisement/";
 constexpr const char* LoadingPictureFile = "ads.png";
+
+/// Saves of one file take turns on a worker of its own, and those of different files run side by side.
+BackgroundWork& getSaver(const std::string& path)
+{
+    static std::map<std::string, std::unique_ptr<BackgroundWork>> savers;
+    auto& saver = savers[path];
+    if (!saver)
+        saver = std::make_unique<BackgroundWork>();
+    return *saver;
+}
 
 void flushIf(bool wanted)
 {
@@ -75,9 +87,7 @@ bool GameUtil::saveRenderTexture(const std::string& folder, const std::string& f
     if (!inBackground)
         return save();
 
-    // One worker, so that two saves of the same file take turns.
-    static BackgroundWork saver;
-    saver.run([save] { save(); });
+    getSaver(path).run([save] { save(); });
     return true;
 }
 
