@@ -2,13 +2,16 @@
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Scheduler.h"
+#include "engine/files/Files.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
 #include "toolkit/layout/PreloadJsonResourceInfo.h"
 #include "toolkit/skeleton/KSSkeletonDataCache.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
+#include <filesystem>
 
 namespace tavro {
 
@@ -16,6 +19,25 @@ namespace {
 
 constexpr const char* CheckKey = "check";
 constexpr const char* ImagesLoadedKey = "images loaded";
+
+/// The phase ends with its slowest picture, so the largest files go to the workers first.
+std::vector<std::string> largestFirst(const std::set<std::string>& images)
+{
+    std::vector<std::pair<std::uintmax_t, std::string>> sized;
+    sized.reserve(images.size());
+    for (const std::string& image : images) {
+        std::error_code unknown;
+        const auto bytes = std::filesystem::file_size(Files::instance().fullPath(image), unknown);
+        sized.emplace_back(unknown ? 0 : bytes, image);
+    }
+    std::ranges::stable_sort(sized, std::greater{}, &std::pair<std::uintmax_t, std::string>::first);
+
+    std::vector<std::string> order;
+    order.reserve(sized.size());
+    for (auto& [bytes, image] : sized)
+        order.push_back(std::move(image));
+    return order;
+}
 
 void post(const char* notification, void* userData)
 {
@@ -121,7 +143,7 @@ void KSLayerJsonPreload::loadImages(const TaskPtr& task)
     // One answer more than there are pictures, given below, also ends a request that has none.
     m_loading = task;
     m_answersDue = task->needs.images.size() + 1;
-    for (const std::string& image : task->needs.images)
+    for (const std::string& image : largestFirst(task->needs.images))
         TextureCache::instance().loadInBackground(image, [this](const RefPtr<Texture>&) { onImageAnswered(); });
     onImageAnswered();
 }
