@@ -4,8 +4,10 @@
 #include "data/tables/BuildingTables.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/render/TextureCache.h"
 #include "helpers/QMNode.h"
 #include "helpers/QMParticle.h"
+#include "toolkit/layout/PreloadJsonResourceInfo.h"
 #include "toolkit/nodes/KSSprite.h"
 #include "toolkit/skeleton/KSSkeletonAnimation.h"
 #include "toolkit/utils/KSUtils.h"
@@ -23,6 +25,13 @@ std::string lookUp(int piece, int look)
     return row && index < row->levels.size() ? row->levels[index] : "";
 }
 
+/// Empty for a look without a picture.
+std::string getLookFile(int piece, int look)
+{
+    const std::string file = lookUp<MainBuildFile>(piece, look);
+    return file == "null" ? "" : file;
+}
+
 RefPtr<Node> loadPicture(const std::string& file)
 {
     if (file.ends_with(".png"))
@@ -38,11 +47,26 @@ RefPtr<Node> loadPicture(const std::string& file)
 
 }  // namespace
 
+void BuildNodeStruct::preloadLook(int piece, int look)
+{
+    const std::string file = getLookFile(piece, look);
+    if (file.empty())
+        return;
+
+    PreloadJsonResourceInfo needs;
+    if (file.ends_with(".png"))
+        needs.addImage(file);
+    else
+        needs.parseAtlasFile(file + ".atlas");
+    for (const std::string& picture : needs.images)
+        TextureCache::instance().loadInBackground(picture, [](const RefPtr<Texture>&) {});
+}
+
 BuildNodeStruct::BuildNodeStruct(Node& owner, int piece, int look, Node* particleParent)
     : m_piece(piece), m_look(look), m_particleParent(particleParent)
 {
-    const std::string file = lookUp<MainBuildFile>(piece, look);
-    if (file.empty() || file == "null")
+    const std::string file = getLookFile(piece, look);
+    if (file.empty())
         return;
 
     const RefPtr<Node> picture = loadPicture(file);

@@ -12,6 +12,9 @@ public:
     /// Adds the look, hidden, to its owner. Look 0, and one without a picture, is empty, and ignores all calls.
     BuildNodeStruct(Node& owner, int piece, int look, Node* particleParent);
 
+    /// Has the workers decode the pictures of the look, and of its skeleton's pages, for a look to come.
+    static void preloadLook(int piece, int look);
+
     int getLook() const { return m_look; }
     bool isEmpty() const { return m_layer == nullptr; }
     Node* getParticleParent() const { return m_particleParent; }

@@ -94,6 +94,16 @@ void MainBuildingManager::initRows()
     }
 }
 
+void MainBuildingManager::preloadPieces()
+{
+    const int level = points().getBigRoomLevel();
+    for (int coming = level; coming <= level + 2; ++coming) {
+        const std::vector<int> looks = readLooks(coming);
+        for (std::size_t index = 0; index < looks.size(); ++index)
+            BuildNodeStruct::preloadLook(static_cast<int>(index) + 1, looks[index]);
+    }
+}
+
 void MainBuildingManager::initPieces()
 {
     const int level = points().getBigRoomLevel();

@@ -11,6 +11,9 @@ class MainBuildNode;
 /// new points in the window, grows the building when they make a level, and then sends the gift car away.
 class MainBuildingManager final : public MapManager<MainBuildingManager> {
 public:
+    /// Has the workers decode the pictures of the building's pieces while the map loads, which it would read one by
+    /// one.
+    static void preloadPieces();
     /// Answers whether a tap on a house is used up by closing the window.
     bool doTouchRoomCloseWindow();
     /// Shows or hides the piece that would hang into a zoomed-in room.

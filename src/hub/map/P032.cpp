@@ -44,6 +44,7 @@ void P032::asyncLoadSceneResource()
         // The rooms draw their pictures while the map is built, and find what they need decoded by then.
         RoomBgTextureManager::preloadPicture(house);
     }
+    MainBuildingManager::preloadPieces();
 }
 
 void P032::globalInit()
