@@ -47,6 +47,13 @@ public:
     /// The box around all pixels that are not zero, counted from the first row.
     Rect getUsedBounds() const;
 
+    /// What a texture keeps of its pixels. Finding it takes passes over them, which a worker can make.
+    struct Coverage {
+        Rect usedBounds;
+        bool opaque = false;
+    };
+    Coverage getCoverage() const { return {getUsedBounds(), isOpaque()}; }
+
 private:
     std::size_t indexOf(int x, int y) const
     {

@@ -25,12 +25,17 @@ Texture::~Texture()
 
 RefPtr<Texture> Texture::create(const Image& image, std::string name)
 {
+    return create(image, std::move(name), image.getCoverage());
+}
+
+RefPtr<Texture> Texture::create(const Image& image, std::string name, const Image::Coverage& coverage)
+{
     if (image.getSize().isEmpty() || image.getWidth() > Image::MaxSide || image.getHeight() > Image::MaxSide)
         return nullptr;
 
     auto texture = makeRef<Texture>();
     texture->m_name = std::move(name);
-    texture->replace(image);
+    texture->replace(image, coverage);
     return texture;
 }
 
@@ -102,13 +107,19 @@ void Texture::setWrap(Wrap wrap)
 
 void Texture::replace(const Image& image)
 {
+    // What is drawn into forgets its pixels anyway.
+    replace(image, m_drawnInto ? Image::Coverage() : image.getCoverage());
+}
+
+void Texture::replace(const Image& image, const Image::Coverage& coverage)
+{
     allocate(image.getWidth(), image.getHeight(), image.getAlpha(), image.pixels().data());
     if (m_drawnInto) {
         forgetContent();
         return;
     }
-    const Rect used = image.getUsedBounds();
-    m_opaque = image.isOpaque();
+    const Rect used = coverage.usedBounds;
+    m_opaque = coverage.opaque;
     m_usedBounds = used.isEmpty() ? Rect() : Rect(used.x - 1, used.y - 1, used.width + 2, used.height + 2);
 }
 

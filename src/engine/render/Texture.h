@@ -20,6 +20,8 @@ public:
 
     /// Null for an empty or oversized image.
     static RefPtr<Texture> create(const Image& image, std::string name = {});
+    /// The same, with the image's coverage already found.
+    static RefPtr<Texture> create(const Image& image, std::string name, const Image::Coverage& coverage);
     /// A texture to draw into, whose pixels are undefined until then. Null for an empty or oversized one.
     static RefPtr<Texture> createBlank(int width, int height);
     /// The memory that all living textures take.
@@ -56,6 +58,7 @@ public:
     static bool canMakeMipmaps();
     /// Takes the image's size and pixels, with linear filtering and clamped edges. Every sprite of it shows the change.
     void replace(const Image& image);
+    void replace(const Image& image, const Image::Coverage& coverage);
     /// Overwrites a part. False when the image does not fit there.
     bool update(int x, int y, const Image& image);
 

@@ -17,7 +17,7 @@ RefPtr<Texture> TextureCache::load(const std::string& file, Alpha alpha)
         return cached;
 
     const auto image = Image::load(file, alpha);
-    return image ? store(Files::instance().fullPath(file), *image, file) : nullptr;
+    return image ? store(Files::instance().fullPath(file), *image, file, image->getCoverage()) : nullptr;
 }
 
 void TextureCache::loadInBackground(const std::string& file, Callback callback)
@@ -34,17 +34,22 @@ void TextureCache::loadInBackground(const std::string& file, Callback callback)
     if (callbacks.size() > 1)
         return;
 
-    const auto image = std::make_shared<std::optional<Image>>();
-    BackgroundWork::instance().run([image, path] { *image = Image::load(path); },
-                                   [this, image, path, file] { finishLoad(path, file, *image); });
+    const auto decoded = std::make_shared<Decoded>();
+    BackgroundWork::instance().run(
+        [decoded, path] {
+            decoded->image = Image::load(path);
+            if (decoded->image)
+                decoded->coverage = decoded->image->getCoverage();
+        },
+        [this, decoded, path, file] { finishLoad(path, file, *decoded); });
 }
 
-void TextureCache::finishLoad(const std::string& path, const std::string& file, const std::optional<Image>& image)
+void TextureCache::finishLoad(const std::string& path, const std::string& file, const Decoded& decoded)
 {
     // A plain load may have overtaken the worker.
     RefPtr<Texture> texture = find(path);
-    if (!texture && image)
-        texture = store(path, *image, file);
+    if (!texture && decoded.image)
+        texture = store(path, *decoded.image, file, decoded.coverage);
 
     const auto waiting = m_waiting.extract(path);
     for (const Callback& callback : waiting.mapped())
@@ -53,12 +58,13 @@ void TextureCache::finishLoad(const std::string& path, const std::string& file, 
 
 RefPtr<Texture> TextureCache::add(const std::string& key, const Image& image)
 {
-    return store(key, image, key);
+    return store(key, image, key, image.getCoverage());
 }
 
-RefPtr<Texture> TextureCache::store(const std::string& key, const Image& image, const std::string& name)
+RefPtr<Texture> TextureCache::store(const std::string& key, const Image& image, const std::string& name,
+                                    const Image::Coverage& coverage)
 {
-    auto texture = Texture::create(image, name);
+    auto texture = Texture::create(image, name, coverage);
     const std::lock_guard lock(m_mutex);
     if (texture)
         m_textures[key] = texture;

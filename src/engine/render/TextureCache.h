@@ -37,8 +37,14 @@ public:
     void removeUnused();
 
 private:
-    RefPtr<Texture> store(const std::string& key, const Image& image, const std::string& name);
-    void finishLoad(const std::string& path, const std::string& file, const std::optional<Image>& image);
+    struct Decoded {
+        std::optional<Image> image;
+        Image::Coverage coverage;
+    };
+
+    RefPtr<Texture> store(const std::string& key, const Image& image, const std::string& name,
+                          const Image::Coverage& coverage);
+    void finishLoad(const std::string& path, const std::string& file, const Decoded& decoded);
 
     mutable std::mutex m_mutex;
     std::map<std::string, RefPtr<Texture>> m_textures;
