@@ -279,5 +279,14 @@ TEST_F(SurfRace, SurvivesAMonkey)
     expectTheMapToTakeATouch();
 }
 
+TEST_F(SurfRace, SurvivesAMonkeyThatPressesTheBackKeyMidRace)
+{
+    gotoGame(Game);
+    race.waitForStart();
+    runMonkey(7, 30, {.backKeysPerMinute = 6, .until = [&] { return getGameNumber() != Game; }});
+    EXPECT_NE(getGameNumber(), Game) << "no back key left the race";
+    expectTheMapToTakeATouch();
+}
+
 }  // namespace
 }  // namespace tavro
