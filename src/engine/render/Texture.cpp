@@ -89,7 +89,8 @@ bool Texture::canMakeMipmaps()
 
 void Texture::makeMipmaps()
 {
-    if (!canMakeMipmaps())
+    // Each costs the driver a pass, and a picture without a visible pixel looks the same at every size.
+    if (!canMakeMipmaps() || m_usedBounds.isEmpty())
         return;
 
     bindForChange();

@@ -51,7 +51,7 @@ public:
     void setWrap(Wrap wrap);
     /// Makes smaller copies of the present pixels, so that the picture stays smooth when it is drawn far below its
     /// size. They are used until the pixels or the filter are set anew. A card that cannot do this for every size does
-    /// nothing.
+    /// nothing, and neither does a picture that is known to be all transparent.
     void makeMipmaps();
     /// Whether the driver makes mipmaps of pictures whose sides are not powers of two. Without, makeMipmaps does
     /// nothing.
