@@ -52,9 +52,11 @@ TEST_F(Rooms, KeepWhatTheChildArrangedOverARestart)
     EXPECT_LT(locate(pet(1)).distanceTo({350, 400}), 60);
     EXPECT_EQ(count(withFile("Paper/House001/Prop/002/")), 4);
 
-    // The picture holds the prop, and the wallpaper that was put up, which is hung anew for the picture.
-    for (const Vec2 spot : {prop->getWorldPosition(), Vec2(150, 600)}) {
-        const Color4 savedColor = picture->at(static_cast<int>(spot.x), 767 - static_cast<int>(spot.y));
+    // The picture holds the prop, and the wallpaper that was put up, which is hung anew for the picture. It is in the
+    // room's own space.
+    for (const Vec2 spot : {prop->getWorldPosition(), prop->getParent()->toWorldSpace({250, 600})}) {
+        const Vec2 inRoom = prop->getParent()->toNodeSpace(spot);
+        const Color4 savedColor = picture->at(static_cast<int>(inRoom.x), 767 - static_cast<int>(inRoom.y));
         const Color4 liveColor = colorAt(spot);
         EXPECT_EQ(static_cast<int>(savedColor.a), 255) << spot.x << "," << spot.y;
         EXPECT_NEAR(savedColor.r, liveColor.r, 12) << spot.x << "," << spot.y;
@@ -209,11 +211,13 @@ TEST_F(Rooms, HoldPropsBetweenTheirWallsAndUnderTheirCeiling)
     EXPECT_EQ(find(placedProp() && withFile("Prop/001.png"))->getPosition(), Vec2(0, 768));
 
     const auto prop = find(placedProp() && withFile("Prop/002.png"));
+    // The walls, in the world, which a wide screen shifts against the room's own space.
+    const Vec2 corner = prop->getParent()->toWorldSpace({0, 768});
     down(prop);
-    slide({700, 760});
-    EXPECT_NEAR(worldBoxOf(*prop).top(), 768, 2);
-    slide({5, 400});
-    EXPECT_NEAR(worldBoxOf(*prop).left(), 0, 2);
+    slide({corner.x + 700, 760});
+    EXPECT_NEAR(worldBoxOf(*prop).top(), corner.y, 2);
+    slide({corner.x + 5, 400});
+    EXPECT_NEAR(worldBoxOf(*prop).left(), corner.x, 2);
     up();
     wait(0.3);
     EXPECT_NEAR(savedFloat("House001_Prop002_PosY"), prop->getPositionY(), 0.5);
@@ -268,14 +272,18 @@ TEST_F(Rooms, CanBeLeftUnderAFinger)
 
     // A prop that is held keeps the room open.
     enterRoom();
-    down(placedProp());
-    slide({400, 500});
+    const Vec2 release{400, 500};
+    const auto prop = waitFor(placedProp());
+    // Props are saved in the room's own space, which a wide screen shifts against the world's.
+    const float releaseInRoom = prop->getParent()->toNodeSpace(release).x;
+    down(prop);
+    slide(release);
     press(Key::Back);
     wait(2);
     EXPECT_TRUE(shows("houseUI"));
     cancel();
     waitForMap();
-    EXPECT_NEAR(savedFloat("House001_Prop002_PosX"), 400, 2);
+    EXPECT_NEAR(savedFloat("House001_Prop002_PosX"), releaseInRoom, 2);
 }
 
 TEST_F(Rooms, StartNoGameOnceTheChildHasLeft)
