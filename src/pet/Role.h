@@ -24,6 +24,9 @@ public:
     static RefPtr<Role> createWithData(const RefPtr<KSSkeletonData>& data, int pet, bool loadDress);
 
     static RoleDressData* getDressData() { return RoleDressData::getInstance(); }
+    /// Has the workers decode, while a screen loads, the pictures that its pet first shows beyond its pages: the open
+    /// eyes with the saved eyeliner, and the bare face.
+    static void preloadFirstLook(int pet);
     static RoleUtil* getRoleUtil() { return RoleUtil::getInstance(); }
 
     // Dress. A choice of 0 takes the part off. It is saved, unless it is only being loaded.
@@ -108,6 +111,8 @@ private:
     /// The lid's slot with the pet's number, and the eyeliner's with the number of the saved line.
     std::array<std::pair<std::string, int>, 2> getEyeSlots(const std::string& eyelidSlot,
                                                            const std::string& eyeLineSlot) const;
+    static std::array<std::pair<std::string, int>, 2> getEyeSlots(int pet, int eyeLine, const std::string& eyelidSlot,
+                                                                  const std::string& eyeLineSlot);
     void onEnterTransitionFinished() override;
     void onExit() override;
     void decodeBlinkPictures();

@@ -14,6 +14,13 @@ constexpr const char* PixelFormat = "RGBA8888";
 constexpr int OpenEyeFrame = 1;
 constexpr int LastBlinkFrame = 5;
 constexpr float BlinkPictureStagger = 1.0f / 60;
+constexpr std::array EyeSides{std::pair(RoleUtil::LeftEyelidSlot, RoleUtil::LeftEyeLineSlot),
+                              std::pair(RoleUtil::RightEyelidSlot, RoleUtil::RightEyeLineSlot)};
+
+void decodeInBackground(const std::string& file)
+{
+    TextureCache::instance().loadInBackground(file, [](const RefPtr<Texture>&) {});
+}
 constexpr int PetCount = 5;
 }  // namespace
 
@@ -187,7 +194,25 @@ void Role::changeEyeSlot(const std::string& eyelidSlot, const std::string& eyeLi
 std::array<std::pair<std::string, int>, 2> Role::getEyeSlots(const std::string& eyelidSlot,
                                                              const std::string& eyeLineSlot) const
 {
-    return {{{eyelidSlot, m_pet}, {eyeLineSlot, RoleUtil::indexToEyeLineIndex(m_pet, m_eyeLine)}}};
+    return getEyeSlots(m_pet, m_eyeLine, eyelidSlot, eyeLineSlot);
+}
+
+std::array<std::pair<std::string, int>, 2> Role::getEyeSlots(int pet, int eyeLine, const std::string& eyelidSlot,
+                                                             const std::string& eyeLineSlot)
+{
+    return {{{eyelidSlot, pet}, {eyeLineSlot, RoleUtil::indexToEyeLineIndex(pet, eyeLine)}}};
+}
+
+void Role::preloadFirstLook(int pet)
+{
+    const RoleDressStruct* saved = getDressData()->getOneHouseData(pet);
+    const RoleDressStruct dress = saved ? *saved : RoleDressStruct();
+    for (const auto& [eyelidSlot, eyeLineSlot] : EyeSides) {
+        for (const auto& [slot, number] : getEyeSlots(pet, dress.getEyeLine(), eyelidSlot, eyeLineSlot))
+            decodeInBackground(RoleUtil::getBlinkPicture(slot, number, OpenEyeFrame));
+    }
+    if (dress.getFace() == 0)
+        decodeInBackground(RoleUtil::getDressFilePath(RoleUtil::FaceSlot) + "/clothes000.png");
 }
 
 void Role::onEnterTransitionFinished()
@@ -210,8 +235,7 @@ void Role::decodeBlinkPictures()
     // The workers decode them now, so that the frames of the first blink need not wait for them; they are held through
     // it, and so through the purges that follow a new screen.
     m_hasBlinked = false;
-    for (const auto& [eyelidSlot, eyeLineSlot] : {std::pair(RoleUtil::LeftEyelidSlot, RoleUtil::LeftEyeLineSlot),
-                                                  {RoleUtil::RightEyelidSlot, RoleUtil::RightEyeLineSlot}}) {
+    for (const auto& [eyelidSlot, eyeLineSlot] : EyeSides) {
         for (const auto& [slot, number] : getEyeSlots(eyelidSlot, eyeLineSlot)) {
             for (int frame = OpenEyeFrame; frame <= LastBlinkFrame; ++frame) {
                 TextureCache::instance().loadInBackground(RoleUtil::getBlinkPicture(slot, number, frame),

@@ -4,7 +4,6 @@
 #include "data/tables/BuildingTables.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
-#include "engine/render/TextureCache.h"
 #include "helpers/QMNode.h"
 #include "helpers/QMParticle.h"
 #include "toolkit/layout/PreloadJsonResourceInfo.h"
@@ -58,8 +57,7 @@ void BuildNodeStruct::preloadLook(int piece, int look)
         needs.addImage(file);
     else
         needs.parseAtlasFile(file + ".atlas");
-    for (const std::string& picture : needs.images)
-        TextureCache::instance().loadInBackground(picture, [](const RefPtr<Texture>&) {});
+    needs.decodeImagesInBackground();
 }
 
 BuildNodeStruct::BuildNodeStruct(Node& owner, int piece, int look, Node* particleParent)

@@ -10,8 +10,10 @@
 #include "hub/map/MainTeachManager.h"
 #include "hub/map/MainUiManager.h"
 #include "hub/map/P032Sound.h"
+#include "hub/room/GiftBox.h"
 #include "hub/room/Room.h"
 #include "hub/room/RoomBgTextureManager.h"
+#include "pet/Role.h"
 #include "pet/RoleSound.h"
 #include "toolkit/bridge/PlatformAction.h"
 #include "toolkit/layout/KSLayerJsonPreload.h"
@@ -43,8 +45,10 @@ void P032::asyncLoadSceneResource()
         KSSkeletonDataCache::getInstance()->addSkeletonDataAsync(pet + ".json", pet + ".atlas");
         // The rooms draw their pictures while the map is built, and find what they need decoded by then.
         RoomBgTextureManager::preloadPicture(house);
+        Role::preloadFirstLook(house);
     }
     MainBuildingManager::preloadPieces();
+    GiftBox::preload();
 }
 
 void P032::globalInit()

@@ -2,6 +2,7 @@
 
 #include "helpers/QMParticle.h"
 #include "hub/room/RoomUtil.h"
+#include "toolkit/layout/PreloadJsonResourceInfo.h"
 
 namespace tavro {
 
@@ -22,6 +23,13 @@ std::optional<GiftBox> GiftBox::add(Node& parent, int zOrder, Vec2 position, con
     glow->followNode(box, {}, true, true);
     QMParticle::add(particleFile, glow, 0, {});
     return GiftBox{box, glow};
+}
+
+void GiftBox::preload()
+{
+    PreloadJsonResourceInfo pages;
+    pages.parseAtlasFile(std::string(RoomUtil::GiftSkeleton) + ".atlas");
+    pages.decodeImagesInBackground();
 }
 
 void GiftBox::wrapFor(KSSkeletonAnimation& box, int game)

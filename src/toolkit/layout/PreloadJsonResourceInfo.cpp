@@ -1,6 +1,7 @@
 #include "toolkit/layout/PreloadJsonResourceInfo.h"
 
 #include "engine/files/Files.h"
+#include "engine/render/TextureCache.h"
 #include "skeleton/Atlas.h"
 #include "toolkit/layout/LayoutFormat.h"
 #include "toolkit/utils/KSUtils.h"
@@ -44,6 +45,12 @@ void PreloadJsonResourceInfo::addImage(const std::string& path)
 {
     if (!images.contains(path) && Files::instance().exists(path))
         images.insert(path);
+}
+
+void PreloadJsonResourceInfo::decodeImagesInBackground() const
+{
+    for (const std::string& image : images)
+        TextureCache::instance().loadInBackground(image, [](const RefPtr<Texture>&) {});
 }
 
 void PreloadJsonResourceInfo::addFontPage(std::string fontFile)

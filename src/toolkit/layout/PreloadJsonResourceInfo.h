@@ -19,6 +19,8 @@ public:
     void parseAtlasFile(const std::string& atlasFile);
     /// Only when the file exists: a layout may name a sprite frame in its place.
     void addImage(const std::string& path);
+    /// Has the workers decode every image into the texture cache, where a plain load finds it later. Main thread only.
+    void decodeImagesInBackground() const;
 
     std::set<std::string> images;
     /// The atlas of each skeleton file.
