@@ -83,13 +83,21 @@ bool DressLayer::init()
     if (GameUtil::getInstance()->getLastGameIndex() != 0)
         initGameBackground();
 
+    // A layout without the wardrobe's nodes cannot be played, and fails to build.
+    const KSLayer* wardrobe = layout->getSubLayer("UILayer");
+    const KSSprite* back = layout->getSubSprite("back");
+    if (!wardrobe || !back)
+        return false;
+
     const auto effects = KSLayer::create();
     m_effects = effects;
-    layout->addChild(effects, layout->getSubLayer("UILayer")->getZOrder() + 1);
+    layout->addChild(effects, wardrobe->getZOrder() + 1);
 
-    m_restingZOrder = layout->getSubSprite("back")->getZOrder() + 1;
-    for (int number = 1; number <= ItemCount; ++number)
-        initItem(number);
+    m_restingZOrder = back->getZOrder() + 1;
+    for (int number = 1; number <= ItemCount; ++number) {
+        if (!initItem(number))
+            return false;
+    }
 
     initZone("head", Role::DressType::Hat);
     initZone("body", Role::DressType::Glass);
@@ -131,7 +139,7 @@ void DressLayer::initGameBackground()
     Common::sound.play("P021:aside_dress");
 }
 
-void DressLayer::initItem(int number)
+bool DressLayer::initItem(int number)
 {
     const int slotIndex = (number - 1) % SlotCount;
     KSLayer* layer = QMGet::child<KSLayer>(to2Number(number), "UILayer", m_layout);
@@ -145,6 +153,8 @@ void DressLayer::initItem(int number)
               .slot = static_cast<Role::DressType>(slotIndex + 1),
               .dressIndex = (number - 1) / SlotCount + 1,
               .lockLevel = LockHelper::getLvLock(formatText("pet%02d_cloth%02d", m_petNumber, number))};
+    if (!layer || !icon || !item.grip || (lock && !item.lockIcon))
+        return false;
 
     layer->setZOrder(m_restingZOrder);
     layer->saveCurrentProperties();
@@ -154,11 +164,12 @@ void DressLayer::initItem(int number)
     if (isWorn(item))
         icon->setOpacity(WornOpacity);
 
-    if (recordedLevel() >= item.lockLevel)
+    if (lock && recordedLevel() >= item.lockLevel)
         std::exchange(item.lock, nullptr)->removeFromParent();
     else if (Label* label = QMGet::label("Num", lock))
         label->setText(to1Number(item.lockLevel));
     m_items.push_back(item);
+    return true;
 }
 
 void DressLayer::initZone(const char* name, Role::DressType slot)

@@ -62,7 +62,8 @@ private:
     bool init();
     bool initPet();
     void initGameBackground();
-    void initItem(int number);
+    /// False for an item whose layout lacks a part of it.
+    bool initItem(int number);
     void initZone(const char* name, Role::DressType slot);
     int& recordedLevel() const;
 

@@ -1,3 +1,5 @@
+#include "app/Game.h"
+#include "engine/files/Files.h"
 #include "play/support/HubPlay.h"
 
 namespace tavro {
@@ -90,6 +92,31 @@ TEST_EVERY_SHAPE(Wardrobe, OpensTheLockOfANewLevelAndExplainsTheOthers)
     wait(1);
     EXPECT_TRUE(shows(dialog()));
     EXPECT_EQ(worn("Glass") + worn("Shoes"), 0);
+}
+
+TEST_F(Wardrobe, IsLeftOutOfItsScreenWhenItsLayoutLacksTheWardrobe)
+{
+    gotoGame(MainMap);
+    waitForMap();
+    constexpr const char* Layout = "game/json/P021_dress.json";
+    const auto original = Files::instance().readData(Layout);
+    ASSERT_TRUE(original);
+    std::string text(asText(*original));
+    const std::string wardrobe = "\"Name\":\"UILayer\"";
+    ASSERT_NE(text.find(wardrobe), std::string::npos);
+    text.replace(text.find(wardrobe), wardrobe.size(), "\"Name\":\"elsewhere\"");
+    const std::string folder = getDataFolder() + "broken/";
+    ASSERT_TRUE(Files::createFolders(folder + "game/json/"));
+    ASSERT_TRUE(Files::writeAtomically(folder + Layout, text));
+    Files::instance().addSearchPath(folder, true);
+
+    allowMisses();
+    openGame(DressUp, 1);
+    waitForGame(DressUp);
+    EXPECT_FALSE(shows(ofClass("DressLayer")));
+    tap(withFile("common/back.png"));
+    waitForGame(MainMap);
+    expectTheMapToTakeATouch();
 }
 
 TEST_F(Wardrobe, IsLeftOnceAndNotWhileAnItemFlies)
