@@ -16,11 +16,6 @@ constexpr int LastBlinkFrame = 5;
 constexpr float BlinkPictureStagger = 1.0f / 60;
 constexpr std::array EyeSides{std::pair(RoleUtil::LeftEyelidSlot, RoleUtil::LeftEyeLineSlot),
                               std::pair(RoleUtil::RightEyelidSlot, RoleUtil::RightEyeLineSlot)};
-
-void decodeInBackground(const std::string& file)
-{
-    TextureCache::instance().loadInBackground(file, [](const RefPtr<Texture>&) {});
-}
 constexpr int PetCount = 5;
 }  // namespace
 
@@ -209,10 +204,10 @@ void Role::preloadFirstLook(int pet)
     const RoleDressStruct dress = saved ? *saved : RoleDressStruct();
     for (const auto& [eyelidSlot, eyeLineSlot] : EyeSides) {
         for (const auto& [slot, number] : getEyeSlots(pet, dress.getEyeLine(), eyelidSlot, eyeLineSlot))
-            decodeInBackground(RoleUtil::getBlinkPicture(slot, number, OpenEyeFrame));
+            TextureCache::instance().loadInBackground(RoleUtil::getBlinkPicture(slot, number, OpenEyeFrame));
     }
     if (dress.getFace() == 0)
-        decodeInBackground(RoleUtil::getDressFilePath(RoleUtil::FaceSlot) + "/clothes000.png");
+        TextureCache::instance().loadInBackground(RoleUtil::getDressFilePath(RoleUtil::FaceSlot) + "/clothes000.png");
 }
 
 void Role::onEnterTransitionFinished()

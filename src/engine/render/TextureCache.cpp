@@ -25,7 +25,8 @@ void TextureCache::loadInBackground(const std::string& file, Callback callback)
     const auto cached = find(file);
     const std::string path = cached ? "" : Files::instance().require(file);
     if (path.empty()) {
-        callback(cached);
+        if (callback)
+            callback(cached);
         return;
     }
 
@@ -52,8 +53,10 @@ void TextureCache::finishLoad(const std::string& path, const std::string& file, 
         texture = store(path, *decoded.image, file, decoded.coverage);
 
     const auto waiting = m_waiting.extract(path);
-    for (const Callback& callback : waiting.mapped())
-        callback(texture);
+    for (const Callback& callback : waiting.mapped()) {
+        if (callback)
+            callback(texture);
+    }
 }
 
 RefPtr<Texture> TextureCache::add(const std::string& key, const Image& image)

@@ -21,8 +21,8 @@ public:
     /// The cached texture, or the file loaded now; null when that fails. `alpha` matters only for a fresh load.
     RefPtr<Texture> load(const std::string& file, Alpha alpha = Alpha::Premultiplied);
     /// Decodes the file on a worker. The callback runs exactly once on the main thread, inside this call when the
-    /// picture is cached or missing.
-    void loadInBackground(const std::string& file, Callback callback);
+    /// picture is cached or missing. Without one, a later load finds the picture cached.
+    void loadInBackground(const std::string& file, Callback callback = {});
     /// Replaces whatever had this key.
     RefPtr<Texture> add(const std::string& key, const Image& image);
 

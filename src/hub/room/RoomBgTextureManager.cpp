@@ -46,13 +46,12 @@ RoomTextureHelper* RoomBgTextureManager::getTextureHelper()
 
 void RoomBgTextureManager::preloadPicture(int house)
 {
-    const auto ignore = [](const RefPtr<Texture>&) {};
     if (const std::string saved = RoomTextureHelper::getImageFilePath(house, HousePicture); !saved.empty()) {
-        TextureCache::instance().loadInBackground(saved, ignore);
+        TextureCache::instance().loadInBackground(saved);
         return;
     }
     for (int piece = 1; piece <= PaperPieces; ++piece)
-        TextureCache::instance().loadInBackground(getPieceFile(house, getPaperOnWall(house), piece), ignore);
+        TextureCache::instance().loadInBackground(getPieceFile(house, getPaperOnWall(house), piece));
 }
 
 bool RoomBgTextureManager::init()

@@ -50,7 +50,7 @@ void PreloadJsonResourceInfo::addImage(const std::string& path)
 void PreloadJsonResourceInfo::decodeImagesInBackground() const
 {
     for (const std::string& image : images)
-        TextureCache::instance().loadInBackground(image, [](const RefPtr<Texture>&) {});
+        TextureCache::instance().loadInBackground(image);
 }
 
 void PreloadJsonResourceInfo::addFontPage(std::string fontFile)
