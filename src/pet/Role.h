@@ -108,9 +108,7 @@ private:
     void loadSlot(const DressSlotAtt& part, const std::string& slot, int choice);
     void petEventListener(const std::string& name, const std::string& text);
     void changeEyeSlot(const std::string& eyelidSlot, const std::string& eyeLineSlot, int frame);
-    /// The lid's slot with the pet's number, and the eyeliner's with the number of the saved line.
-    std::array<std::pair<std::string, int>, 2> getEyeSlots(const std::string& eyelidSlot,
-                                                           const std::string& eyeLineSlot) const;
+    /// The lid's slot with the pet's number, and the eyeliner's with the number of the line.
     static std::array<std::pair<std::string, int>, 2> getEyeSlots(int pet, int eyeLine, const std::string& eyelidSlot,
                                                                   const std::string& eyeLineSlot);
     void onEnterTransitionFinished() override;

@@ -1,5 +1,6 @@
 #include "pet/Role.h"
 
+#include "data/GameUtil.h"
 #include "engine/render/TextureCache.h"
 #include "pet/RoleTextureHelper.h"
 #include "toolkit/utils/KSUtils.h"
@@ -16,7 +17,6 @@ constexpr int LastBlinkFrame = 5;
 constexpr float BlinkPictureStagger = 1.0f / 60;
 constexpr std::array EyeSides{std::pair(RoleUtil::LeftEyelidSlot, RoleUtil::LeftEyeLineSlot),
                               std::pair(RoleUtil::RightEyelidSlot, RoleUtil::RightEyeLineSlot)};
-constexpr int PetCount = 5;
 }  // namespace
 
 RoleDressStruct Role::getSavedDress() const
@@ -180,16 +180,10 @@ void Role::petEventListener(const std::string& name, const std::string& text)
 
 void Role::changeEyeSlot(const std::string& eyelidSlot, const std::string& eyeLineSlot, int frame)
 {
-    for (const auto& [slot, number] : getEyeSlots(eyelidSlot, eyeLineSlot)) {
+    for (const auto& [slot, number] : getEyeSlots(m_pet, m_eyeLine, eyelidSlot, eyeLineSlot)) {
         if (const std::string file = RoleUtil::getBlinkPicture(slot, number, frame); KSUtils::fileExists(file))
             setSlotTexture(slot, file, PixelFormat, false);
     }
-}
-
-std::array<std::pair<std::string, int>, 2> Role::getEyeSlots(const std::string& eyelidSlot,
-                                                             const std::string& eyeLineSlot) const
-{
-    return getEyeSlots(m_pet, m_eyeLine, eyelidSlot, eyeLineSlot);
 }
 
 std::array<std::pair<std::string, int>, 2> Role::getEyeSlots(int pet, int eyeLine, const std::string& eyelidSlot,
@@ -215,7 +209,7 @@ void Role::onEnterTransitionFinished()
     KSSkeletonAnimation::onEnterTransitionFinished();
     // Not on this frame, at whose end the cache lets go of what no node holds once a new screen has come in. Pets that
     // come in together also blink together, so each starts on a frame of its own.
-    scheduleOnce("blinkPictures", BlinkPictureStagger * static_cast<float>(std::clamp(m_pet, 0, PetCount)),
+    scheduleOnce("blinkPictures", BlinkPictureStagger * static_cast<float>(std::clamp(m_pet, 0, GameUtil::HouseMax)),
                  [this](float) { decodeBlinkPictures(); });
 }
 
@@ -231,7 +225,7 @@ void Role::decodeBlinkPictures()
     // it, and so through the purges that follow a new screen.
     m_hasBlinked = false;
     for (const auto& [eyelidSlot, eyeLineSlot] : EyeSides) {
-        for (const auto& [slot, number] : getEyeSlots(eyelidSlot, eyeLineSlot)) {
+        for (const auto& [slot, number] : getEyeSlots(m_pet, m_eyeLine, eyelidSlot, eyeLineSlot)) {
             for (int frame = OpenEyeFrame; frame <= LastBlinkFrame; ++frame) {
                 TextureCache::instance().loadInBackground(RoleUtil::getBlinkPicture(slot, number, frame),
                                                           [self = RefPtr(this)](const RefPtr<Texture>& picture) {
