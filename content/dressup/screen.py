@@ -3,15 +3,14 @@
 from content.launch.scenery import art as scenery
 from content.pets.wardrobe import ICON_SIZE, KINDS
 from content.shell.widgets import board, round_button
-from pack import (AS_DRAWN, HEIGHT, MARGIN, ORIGIN, WIDTH, Group, Layout, Panel, Sheet, Skeleton, Sprite, Text, motions,
-                  stack)
+from pack import (AS_DRAWN, HEIGHT, ORIGIN, Group, Layout, Panel, Sheet, Skeleton, Sprite, Text, backdrop_strips,
+                  motions, stack)
 
 art = Sheet("boutique.svg")
 
 _FOLDER = "game/P021_dress"
 _MIDDLE = (0.5, 0.5)
 _BROWN = "#7A4529"
-_BACKDROP_LEFT, _PIECE_WIDTH = -MARGIN, 451
 _BATHROOM = {"#EBE0FF": "#D9F1FF", "#DCCBFD": "#BEE4FD", "#B79BEA": "#86C4F2", "#F8D5A2": "#D6F7EE",
              "#ECBE84": "#A5E2D2", "#8CC8FA": "#FFFFFF", "#5A9FE6": "#A5D2F5", "#6FB2F0": "#D2E8FB"}
 
@@ -47,9 +46,8 @@ def _outdoors(pack):
 def _backdrop(pack):
     """The game puts in the second set of pictures when the pet comes from its bath."""
     sprites = []
-    for piece in range(1, 5):
-        left = _BACKDROP_LEFT + (piece - 1) * _PIECE_WIDTH
-        picture = art["boutique"].boxed(left, 0, min(_PIECE_WIDTH, WIDTH + MARGIN - left), HEIGHT)
+    for piece, left, width in backdrop_strips():
+        picture = art["boutique"].boxed(left, 0, width, HEIGHT)
         pack.picture(f"{_FOLDER}/bg/bg2_{piece:03}.png", picture.recolor(_BATHROOM))
         sprites.append(Sprite(f"{piece:02}", pack.picture(f"{_FOLDER}/bg/bg1_{piece:03}.png", picture), anchor=(0, 0),
                               at=(left, 0)))

@@ -2,7 +2,7 @@
 
 from typing import NamedTuple
 
-from pack import HEIGHT, MARGIN, WIDTH, Paint, Sheet, Sprite, stack
+from pack import HEIGHT, Paint, Sheet, Sprite, backdrop_strips, stack
 
 from .tiles import on_tile
 
@@ -59,9 +59,7 @@ PAPERS = {
 }
 # The backdrop reaches MARGIN past each side of the design, so that a wide screen sees wall and floor to its edges.
 # Only the design's own part goes into the house picture.
-_LEFT, _RIGHT = -MARGIN, WIDTH + MARGIN
-_PIECES = range(1, 5)
-_PIECE_WIDTH = -(-(_RIGHT - _LEFT) // len(_PIECES))
+_STRIPS = backdrop_strips()
 
 
 def _folder(house):
@@ -72,14 +70,10 @@ def _piece_file(house, number, piece):
     return f"{_folder(house)}/Prop/{number:03}/{piece:03}.png"
 
 
-def _piece_left(piece):
-    return _LEFT + (piece - 1) * _PIECE_WIDTH
-
-
 def wall_sprites():
     """Empty: the room hangs its wallpaper, the first one or one from the bar, only while the wall is seen, since the
     house picture stands for it on the map."""
-    return [Sprite(f"bg_{piece:02}", anchor=(0, 0), at=(_piece_left(piece), 0)) for piece in _PIECES]
+    return [Sprite(f"bg_{piece:02}", anchor=(0, 0), at=(left, 0)) for piece, left, _ in _STRIPS]
 
 
 def backdrop(paper):
@@ -101,9 +95,7 @@ def build(pack):
     for house, papers in PAPERS.items():
         for number, paper in enumerate(papers):
             whole = backdrop(paper)
-            for piece in _PIECES:
-                left = _piece_left(piece)
-                pack.picture(_piece_file(house, number, piece),
-                             whole.boxed(left, 0, min(_PIECE_WIDTH, _RIGHT - left), HEIGHT))
+            for piece, left, width in _STRIPS:
+                pack.picture(_piece_file(house, number, piece), whole.boxed(left, 0, width, HEIGHT))
             if number:
                 pack.picture(f"{_folder(house)}/Icon/{number:03}.png", _icon(paper))

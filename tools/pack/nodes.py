@@ -12,6 +12,15 @@ ORIGIN = "origin"  # as an anchor: the origin of the picture's drawing
 DEFAULT_FONT = "fonts/Quicksand-Bold.ttf"
 
 
+def backdrop_strips(count=4):
+    """A backdrop from MARGIN left of the design to MARGIN right of it, cut into `count` pictures of at most equal
+    widths: each as its number from 1, its left edge and its width."""
+    left, right = -MARGIN, WIDTH + MARGIN
+    width = -(-(right - left) // count)
+    return [(piece, left + (piece - 1) * width, min(width, right - (left + (piece - 1) * width)))
+            for piece in range(1, count + 1)]
+
+
 def number(value):
     """Rounded to the two decimals that the reader keeps, and nudged so that its cut towards zero cannot lose one."""
     value = round(float(value), 2)
