@@ -247,8 +247,6 @@ TEST_F(Bath, HastyTouchesCannotRunAStepTwice)
 
 class BathInSteps : public Bath {
 protected:
-    const Monkey::Habits stays{.backKeysPerMinute = 0,
-                               .avoided = withFile("common/back.png") || withFile("common/next.png")};
     const std::vector<Stage> stages{
         {3, [this] { bath.brush(); }},
         {3, [this] { bath.oil(); }},
@@ -284,7 +282,7 @@ protected:
 TEST_F(BathInSteps, SurvivesAToddlerAtEveryStage)
 {
     gotoGame(Game);
-    romp(stages, stays, 2);
+    romp(stages, 2);
 }
 
 class BathAtEachStep : public BathInSteps, public testing::WithParamInterface<std::size_t> {};
@@ -294,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(, BathAtEachStep, testing::Range<std::size_t>(0, 8));
 TEST_P(BathAtEachStep, IsLeftAfterAToddler)
 {
     gotoGame(Game);
-    rompAt(GetParam(), stages, stays, 2);
+    rompAt(GetParam(), stages, 2);
 }
 
 TEST_F(Bath, CanBeLeftWithAToolInHand)

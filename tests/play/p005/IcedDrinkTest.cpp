@@ -272,8 +272,6 @@ protected:
         drink.pressNext();
     }
 
-    const Monkey::Habits habits{.backKeysPerMinute = 0,
-                                .avoided = withFile("common/back.png") || withFile("common/next.png")};
     const std::vector<Stage> stages{
         {Romp, [this] { drink.chooseGlass(1); }},
         {Romp,
@@ -312,7 +310,7 @@ protected:
 TEST_F(IcedDrinkInSteps, AToddlerCannotLockAnyStep)
 {
     gotoGame(Game);
-    romp(stages, habits, 4);
+    romp(stages, 4);
 }
 
 class IcedDrinkAtEachStep : public IcedDrinkInSteps, public testing::WithParamInterface<std::size_t> {};
@@ -322,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(, IcedDrinkAtEachStep, testing::Range<std::size_t>(0, 7
 TEST_P(IcedDrinkAtEachStep, IsLeftAfterAToddler)
 {
     gotoGame(Game);
-    rompAt(GetParam(), stages, habits, 4);
+    rompAt(GetParam(), stages, 4);
 }
 
 }  // namespace

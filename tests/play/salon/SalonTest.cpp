@@ -259,8 +259,6 @@ TEST_F(Salon, PaintsTheLaterOfTwoQuickChoices)
 
 class SalonInSteps : public Salon {
 protected:
-    const Monkey::Habits meddles{.backKeysPerMinute = 0,
-                                 .avoided = withFile("common/next.png") || withFile("common/back.png")};
     const std::vector<Stage> stages{
         {20,
          [this] {
@@ -318,7 +316,7 @@ protected:
 TEST_F(SalonInSteps, NoStepIsLockedByAToddler)
 {
     gotoGame(Game, 2);
-    romp(stages, meddles, 5);
+    romp(stages, 5);
 }
 
 class SalonAtEachStep : public SalonInSteps, public testing::WithParamInterface<std::size_t> {};
@@ -328,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(, SalonAtEachStep, testing::Range<std::size_t>(0, 9));
 TEST_P(SalonAtEachStep, IsLeftAfterAToddler)
 {
     gotoGame(Game, 2);
-    rompAt(GetParam(), stages, meddles, 5);
+    rompAt(GetParam(), stages, 5);
 }
 
 }  // namespace

@@ -73,6 +73,11 @@ const bool ProcessPerTestIsOn = [] {
     return true;
 }();
 
+Monkey::Habits stayingOnTheStage()
+{
+    return {.backKeysPerMinute = 0, .avoided = withFile("common/back.png") || withFile("common/next.png")};
+}
+
 }  // namespace
 
 std::string nameOfShape(const testing::TestParamInfo<Size>& shape)
@@ -206,25 +211,24 @@ void PlayTest::expectTheMapToTakeATouch()
     });
 }
 
-void PlayTest::romp(const std::vector<Stage>& stages, const Monkey::Habits& habits, double restSeconds)
+void PlayTest::romp(const std::vector<Stage>& stages, double restSeconds)
 {
     std::uint32_t seed = 0;
     for (const Stage& stage : stages) {
-        runMonkey(++seed, stage.monkeySeconds, habits);
+        runMonkey(++seed, stage.monkeySeconds, stayingOnTheStage());
         wait(restSeconds);
         stage.leadOn();
     }
     expectTheMapToTakeATouch();
 }
 
-void PlayTest::rompAt(std::size_t stage, const std::vector<Stage>& stages, const Monkey::Habits& habits,
-                      double restSeconds)
+void PlayTest::rompAt(std::size_t stage, const std::vector<Stage>& stages, double restSeconds)
 {
     for (std::size_t earlier = 0; earlier < stage; ++earlier) {
         wait(restSeconds);
         stages.at(earlier).leadOn();
     }
-    runMonkey(FirstSeedAtOneStage + static_cast<std::uint32_t>(stage), SecondsAtOneStage, habits);
+    runMonkey(FirstSeedAtOneStage + static_cast<std::uint32_t>(stage), SecondsAtOneStage, stayingOnTheStage());
     expectTheMapToTakeATouch();
 }
 

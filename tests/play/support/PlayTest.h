@@ -57,11 +57,12 @@ protected:
         double monkeySeconds;
         std::function<void()> leadOn;
     };
-    /// A monkey plays at every stage in turn, each time followed by a rest and by the player. It ends on the map.
-    void romp(const std::vector<Stage>& stages, const Monkey::Habits& habits, double restSeconds);
+    /// A monkey plays at every stage in turn, each time followed by a rest and by the player. It ends on the map. The
+    /// monkeys of the stages stay on them: they press no back key and keep off the back and next buttons.
+    void romp(const std::vector<Stage>& stages, double restSeconds);
     /// Leads through the stages before this one, each after the rest, lets a monkey play there for a few seconds, and
     /// ends on the map.
-    void rompAt(std::size_t stage, const std::vector<Stage>& stages, const Monkey::Habits& habits, double restSeconds);
+    void rompAt(std::size_t stage, const std::vector<Stage>& stages, double restSeconds);
 
     /// For a test that takes a resource away on purpose.
     void allowMisses() { m_allowsMisses = true; }
