@@ -28,9 +28,11 @@ TEST_EVERY_SHAPE(Bath, GivesThreeStarsForThreePhotosAndSixStickers)
 {
     const int width = static_cast<int>(GetParam().width);
     const int pet = width == 1363 ? 1 : width == 1024 ? 3 : 5;
+    bool sawThePhotoStep = false;
     bath.setObserver([&](const std::string& moment) {
         screenshot("bath/" + std::to_string(width) + "/" + moment);
         if (moment == "07-photo") {
+            sawThePhotoStep = true;
             EXPECT_EQ(count(childOf("buttonlayer") && withFile(formatText("animal%02d", pet))), 3)
                 << "the pose buttons show the pet in the studio";
         }
@@ -62,6 +64,7 @@ TEST_EVERY_SHAPE(Bath, GivesThreeStarsForThreePhotosAndSixStickers)
         showcase("bath");
     }
     EXPECT_EQ(finish(pet), 3);
+    EXPECT_TRUE(sawThePhotoStep);
 }
 
 TEST_F(Bath, GivesOneStarForLessAndShowsThePosterWhileLoading)
