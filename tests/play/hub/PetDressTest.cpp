@@ -9,13 +9,7 @@ namespace {
 using testing::EndsWith;
 using testing::MatchesRegex;
 
-class PetDress : public HubPlay {
-protected:
-    static std::string pictureIn(const Role& pet, const std::string& slot)
-    {
-        return pet.getSlot(slot)->getAttachment()->getTexture()->getName();
-    }
-};
+class PetDress : public HubPlay {};
 
 // Clothes come in three per pet, eyeliners in seven; the face paints are the same for all.
 TEST_F(PetDress, FitsEachPetWithItsOwnPictures)
@@ -24,7 +18,7 @@ TEST_F(PetDress, FitsEachPetWithItsOwnPictures)
     settings().setInt("Role004_Dress_Shoes", 1);
     settings().setInt("Role004_Dress_FacePaint", 2);
     gotoGame(MainMap);
-    const auto& pet = dynamic_cast<const Role&>(*waitFor(ofClass("Role") && inside(room(4))));
+    const Role& pet = findPet(room(4));
 
     for (const char* slot : {"dress01", "dress02", "dress03", "leg01", "leg02"})
         EXPECT_THAT(pictureIn(pet, slot), EndsWith(formatText("/%s/clothes11_%s.png", slot, slot)));

@@ -37,11 +37,6 @@ protected:
         return count(withFile("Light_on.png"));
     }
 
-    Role& findPet(const Query& place) { return dynamic_cast<Role&>(*waitFor(ofClass("Role") && inside(place))); }
-    static std::string pictureIn(const Role& pet, const std::string& slot)
-    {
-        return pet.getSlot(slot)->getAttachment()->getTexture()->getName();
-    }
     static RoleDressStruct savedDress(int pet) { return *Role::getDressData()->getOneHouseData(pet); }
 
     SalonWalkthrough salon{*this};

@@ -3,6 +3,7 @@
 #include "engine/files/Files.h"
 #include "engine/render/Window.h"
 #include "framework/dialogs/TRModalDialog.h"
+#include "pet/Role.h"
 #include "play/ChildProcess.h"
 
 #include <algorithm>
@@ -170,6 +171,16 @@ void PlayTest::runMonkey(std::uint32_t seed, double seconds, Monkey::Habits habi
     const double inForeground = Monkey(*this, seed + offset, std::move(habits)).play(seconds);
     std::cout << "Monkey " << seed << " played " << formatText("%.1f", inForeground) << " s in the foreground, "
               << formatText("%.1f", getTime() - start) << " s in all" << std::endl;
+}
+
+Role& PlayTest::findPet(const Query& place)
+{
+    return dynamic_cast<Role&>(*waitFor(ofClass("Role") && inside(place)));
+}
+
+std::string PlayTest::pictureIn(const Role& pet, const std::string& slot)
+{
+    return pet.getSlot(slot)->getAttachment()->getTexture()->getName();
 }
 
 void PlayTest::backToMap()

@@ -8,6 +8,8 @@
 
 namespace tavro {
 
+class Role;
+
 /// A test that plays the whole game, with all the words of ScriptedPlayer:
 ///
 ///     TEST_F(Salon, SavesTheHair)
@@ -48,6 +50,10 @@ protected:
     void runMonkey(std::uint32_t seed, double seconds, Monkey::Habits habits = {});
     /// Presses the back key, as often as it takes, until the main map takes touches.
     void backToMap();
+    /// The pet that stands in the place.
+    Role& findPet(const Query& place);
+    /// The file of the picture that the pet's slot shows.
+    static std::string pictureIn(const Role& pet, const std::string& slot);
     /// The end of every monkey's play: the back key leads to the map, which settles, and a tap there opens a house.
     void expectTheMapToTakeATouch();
 
