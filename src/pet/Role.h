@@ -24,8 +24,8 @@ public:
     static RefPtr<Role> createWithData(const RefPtr<KSSkeletonData>& data, int pet, bool loadDress);
 
     static RoleDressData* getDressData() { return RoleDressData::getInstance(); }
-    /// Has the workers decode, while a screen loads, the pictures that its pet first shows beyond its pages: the open
-    /// eyes with the saved eyeliner, and the bare face.
+    /// Has the workers decode, while a screen loads, the pictures that its pet first shows: its pages, the open eyes
+    /// with the saved eyeliner, and the bare face.
     static void preloadFirstLook(int pet);
     static RoleUtil* getRoleUtil() { return RoleUtil::getInstance(); }
 

@@ -3,6 +3,7 @@
 #include "data/GameUtil.h"
 #include "engine/render/TextureCache.h"
 #include "pet/RoleTextureHelper.h"
+#include "toolkit/layout/PreloadJsonResourceInfo.h"
 #include "toolkit/utils/KSUtils.h"
 
 #include <algorithm>
@@ -194,6 +195,11 @@ std::array<std::pair<std::string, int>, 2> Role::getEyeSlots(int pet, int eyeLin
 
 void Role::preloadFirstLook(int pet)
 {
+    // The preloader decodes one request's pictures at a time, and so would the five pets' pages one after another.
+    PreloadJsonResourceInfo pages;
+    pages.parseAtlasFile(RoleUtil::getRoleSkeletonName(pet) + ".atlas");
+    pages.decodeImagesInBackground();
+
     const RoleDressStruct* saved = getDressData()->getOneHouseData(pet);
     const RoleDressStruct dress = saved ? *saved : RoleDressStruct();
     for (const auto& [eyelidSlot, eyeLineSlot] : EyeSides) {

@@ -5,6 +5,7 @@
 #include "engine/render/Surface.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <utility>
@@ -37,6 +38,67 @@ SDL_RWops streamInto(Bytes& bytes)
         return count;
     };
     return stream;
+}
+
+void appendBigEndian(Bytes& bytes, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void appendChunk(Bytes& png, const char (&type)[5], const Bytes& data)
+{
+    appendBigEndian(png, static_cast<std::uint32_t>(data.size()));
+    const std::size_t typeAt = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    const uLong crc = crc32_z(0, png.data() + typeAt, png.size() - typeAt);
+    appendBigEndian(png, static_cast<std::uint32_t>(crc));
+}
+
+/// Saved pictures are mostly flat colour, which the quickest deflate level packs nearly as small as the default, and
+/// in well under half its time. Each row is filtered by the one above it. Empty when zlib fails.
+Bytes encodePng(const Image& image, bool withAlpha)
+{
+    constexpr std::uint8_t ColorTypeRgb = 2;
+    constexpr std::uint8_t ColorTypeRgba = 6;
+    constexpr std::uint8_t FilterUp = 2;
+    const int channels = withAlpha ? 4 : 3;
+    const auto width = static_cast<std::size_t>(image.getWidth());
+    const std::size_t rowBytes = 1 + width * static_cast<std::size_t>(channels);
+
+    // Color4 is the four bytes of a pixel in the file's order.
+    const auto* pixels = reinterpret_cast<const std::uint8_t*>(image.pixels().data());
+    const std::size_t stride = width * sizeof(Color4);
+    Bytes rows(rowBytes * static_cast<std::size_t>(image.getHeight()));
+    for (std::size_t y = 0; y < static_cast<std::size_t>(image.getHeight()); ++y) {
+        const std::uint8_t* now = pixels + stride * y;
+        const std::uint8_t* above = y > 0 ? now - stride : nullptr;
+        std::uint8_t* row = rows.data() + rowBytes * y;
+        *row++ = FilterUp;
+        for (std::size_t at = 0; at < stride; at += sizeof(Color4)) {
+            for (std::size_t channel = at; channel < at + static_cast<std::size_t>(channels); ++channel)
+                *row++ = static_cast<std::uint8_t>(now[channel] - (above ? above[channel] : 0));
+        }
+    }
+
+    Bytes packed(compressBound(static_cast<uLong>(rows.size())));
+    auto packedSize = static_cast<uLongf>(packed.size());
+    if (compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()), Z_BEST_SPEED) != Z_OK)
+        return {};
+    packed.resize(packedSize);
+
+    Bytes header;
+    appendBigEndian(header, static_cast<std::uint32_t>(image.getWidth()));
+    appendBigEndian(header, static_cast<std::uint32_t>(image.getHeight()));
+    // Eight bits a channel; deflate, row filters and no interlacing, the only ones there are.
+    header.insert(header.end(), {8, withAlpha ? ColorTypeRgba : ColorTypeRgb, 0, 0, 0});
+
+    Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", packed);
+    appendChunk(png, "IEND", {});
+    return png;
 }
 
 /// Null for a file that breaks off, which the decoders would complete with whatever they find.
@@ -90,16 +152,20 @@ std::optional<Image> Image::load(const std::string& file, Alpha alpha)
 
 bool Image::save(const std::string& path, bool withAlpha) const
 {
-    prepareCodecs();
     const bool asJpeg = path.ends_with(".jpg") || path.ends_with(".jpeg");
-    Surface surface = m_pixels.empty() ? nullptr : borrowAsSurface(*this);
-    if (surface && (asJpeg || !withAlpha))
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
-
     Bytes bytes;
-    SDL_RWops stream = streamInto(bytes);
-    if (!surface || (asJpeg ? IMG_SaveJPG_RW(surface.get(), &stream, 0, JpegQuality)
-                            : IMG_SavePNG_RW(surface.get(), &stream, 0)) != 0) {
+    if (m_pixels.empty()) {
+        // Neither format has an empty picture.
+    } else if (!asJpeg) {
+        bytes = encodePng(*this, withAlpha);
+    } else {
+        prepareCodecs();
+        const Surface surface(SDL_ConvertSurfaceFormat(borrowAsSurface(*this).get(), SDL_PIXELFORMAT_RGB24, 0));
+        SDL_RWops stream = streamInto(bytes);
+        if (!surface || IMG_SaveJPG_RW(surface.get(), &stream, 0, JpegQuality) != 0)
+            bytes.clear();
+    }
+    if (bytes.empty()) {
         logError("Cannot encode the picture %s", path.c_str());
         return false;
     }

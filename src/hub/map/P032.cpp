@@ -41,7 +41,7 @@ void P032::asyncLoadSceneResource()
 {
     KSLayerJsonPreload::getInstance()->asyncPreload(LayoutFile);
     for (int house = GameUtil::HouseMin; house <= GameUtil::HouseMax; ++house) {
-        const std::string pet = formatText("game/skeleton/animal/animal%02d", house);
+        const std::string pet = RoleUtil::getRoleSkeletonName(house);
         KSSkeletonDataCache::getInstance()->addSkeletonDataAsync(pet + ".json", pet + ".atlas");
         // The rooms draw their pictures while the map is built, and find what they need decoded by then.
         RoomBgTextureManager::preloadPicture(house);

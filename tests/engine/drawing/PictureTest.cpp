@@ -23,6 +23,35 @@ TEST_F(PictureTest, SavesByEndingAndLoadsPremultipliedUnlessAskedNotTo)
     EXPECT_FALSE(Image().save(saves.path() + "empty.png"));
 }
 
+TEST_F(PictureTest, APngComesBackPixelForPixelWithOrWithoutItsAlpha)
+{
+    // Every byte value in every channel, and rows that differ from the one above, so that a filter or channel fault
+    // shows.
+    Image noise(37, 23, {}, Alpha::Straight);
+    for (int y = 0; y < noise.getHeight(); ++y) {
+        for (int x = 0; x < noise.getWidth(); ++x) {
+            const int seed = (x * 131 + y * 71) * 7;
+            noise.at(x, y) = Color4{static_cast<std::uint8_t>(seed), static_cast<std::uint8_t>(seed >> 3),
+                                    static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(255 - seed)};
+        }
+    }
+    for (const bool withAlpha : {true, false}) {
+        const std::string file = saves.path() + (withAlpha ? "alpha.png" : "flat.png");
+        ASSERT_TRUE(noise.save(file, withAlpha));
+        const auto loaded = Image::load(file, Alpha::Straight);
+        ASSERT_TRUE(loaded);
+        ASSERT_EQ(loaded->getSize(), noise.getSize());
+        for (int y = 0; y < noise.getHeight(); ++y) {
+            for (int x = 0; x < noise.getWidth(); ++x) {
+                Color4 expected = noise.at(x, y);
+                if (!withAlpha)
+                    expected.a = Opaque;
+                ASSERT_EQ(loaded->at(x, y), expected) << x << "," << y << (withAlpha ? " with alpha" : "");
+            }
+        }
+    }
+}
+
 TEST_F(PictureTest, ABrokenPictureGivesNullAndOneLine)
 {
     for (const std::string& whole : {quarters, writePicture("photo.jpg", paintQuarters())}) {
