@@ -71,23 +71,36 @@ void GameUtil::gameUnFinishClearLastAllIndex()
 }
 
 bool GameUtil::saveRenderTexture(const std::string& folder, const std::string& file, RenderTexture* texture,
-                                 bool inBackground)
+                                 PictureSaving how)
 {
     if (!texture)
         return false;
 
-    const auto image = std::make_shared<Image>(texture->toImage());
+    // Read as the texture holds it, bottom row first, which is also the order of its mipmaps.
+    const auto image = std::make_shared<Image>(texture->toImage(RenderTexture::RowOrder::BottomFirst));
+    const auto mipmaps = std::make_shared<std::vector<Image>>();
     const std::string path = KSUtils::getWritableFolderPath(folder) + file;
     TextureCache::instance().remove(path);
-    const auto save = [image, path] {
+    const auto save = [image, mipmaps, path, wanted = how.mipmaps] {
+        if (wanted)
+            *mipmaps = image->makeMipmaps();
+        image->flipVertically();
         // Loading premultiplies, so saved as it is, a soft edge would come back darker each time.
         image->convertTo(Alpha::Straight);
         return image->save(path);
     };
-    if (!inBackground)
-        return save();
+    const auto giveMipmaps = [picture = texture->getTexture(), version = texture->getTexture()->getContentVersion(),
+                              mipmaps] {
+        if (picture->getContentVersion() == version)
+            picture->setMipmaps(*mipmaps);
+    };
+    if (!how.inBackground) {
+        const bool saved = save();
+        giveMipmaps();
+        return saved;
+    }
 
-    getSaver(path).run([save] { save(); });
+    getSaver(path).run([save] { save(); }, giveMipmaps);
     return true;
 }
 

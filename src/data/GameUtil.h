@@ -10,6 +10,16 @@ namespace tavro {
 
 class RenderTexture;
 
+/// How GameUtil::saveRenderTexture saves.
+struct PictureSaving final {
+    /// The answer then only says that the pixels could be read, and the file may still be the earlier one for a
+    /// while.
+    bool inBackground = false;
+    /// The picture also gets mipmaps, made from the pixels read for the file, unless it is drawn into before they
+    /// are ready. Until then it has none.
+    bool mipmaps = false;
+};
+
 /// What all screens share: the current pet, the last chosen game, the ranges of their numbers, and the way to the
 /// saved settings.
 class GameUtil final : public Singleton<GameUtil> {
@@ -69,10 +79,9 @@ public:
     int getInterstitialCount() const { return m_interstitialCount; }
     void setInterstitialCount(int count) { m_interstitialCount = count; }
 
-    /// Saves a picture below the writable folder. A failure leaves an earlier file whole. In the background, the
-    /// answer only says that the pixels could be read, and the file may still be the earlier one for a while.
+    /// Saves a picture below the writable folder. A failure leaves an earlier file whole.
     static bool saveRenderTexture(const std::string& folder, const std::string& file, RenderTexture* texture,
-                                  bool inBackground = false);
+                                  PictureSaving how = {});
     /// The bath game's poster, which the loading screen shows.
     static void saveLoadingAds(RenderTexture* texture);
     static std::string getLoadingAdsFile();

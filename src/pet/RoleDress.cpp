@@ -195,10 +195,11 @@ std::array<std::pair<std::string, int>, 2> Role::getEyeSlots(int pet, int eyeLin
 
 void Role::preloadFirstLook(int pet)
 {
-    // The preloader decodes one request's pictures at a time, and so would the five pets' pages one after another.
+    // The preloader decodes one request's pictures at a time, and so would the five pets' pages one after another. The
+    // map shows its pets small.
     PreloadJsonResourceInfo pages;
     pages.parseAtlasFile(RoleUtil::getRoleSkeletonName(pet) + ".atlas");
-    pages.decodeImagesInBackground();
+    pages.decodeImagesInBackground(TextureCache::Mipmaps::Made);
 
     const RoleDressStruct* saved = getDressData()->getOneHouseData(pet);
     const RoleDressStruct dress = saved ? *saved : RoleDressStruct();

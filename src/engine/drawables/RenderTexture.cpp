@@ -34,6 +34,7 @@ RefPtr<RenderTexture> RenderTexture::create(int width, int height, Buffers buffe
 
 void RenderTexture::begin()
 {
+    m_texture->forgetContent();
     Renderer::instance().pushTarget(m_framebuffer, m_texture->getSize());
 }
 
@@ -72,7 +73,7 @@ Image RenderTexture::toImage(RowOrder order)
 
 void RenderTexture::readImage(Image& image)
 {
-    begin();
+    Renderer::instance().pushTarget(m_framebuffer, m_texture->getSize());
     Renderer::instance().readPixels(image);
     end();
 }

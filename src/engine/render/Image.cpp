@@ -188,6 +188,36 @@ void Image::flipVertically()
         std::swap_ranges(&at(0, y), &at(0, y) + m_width, &at(0, m_height - 1 - y));
 }
 
+Image Image::halved() const
+{
+    Image half(std::max(m_width / 2, 1), std::max(m_height / 2, 1), {}, m_alpha);
+    // A side of one pixel is taken twice.
+    const int right = std::min(1, m_width - 1);
+    const int below = std::min(1, m_height - 1);
+    for (int y = 0; y < half.m_height && !m_pixels.empty(); ++y) {
+        for (int x = 0; x < half.m_width; ++x) {
+            const Color4 pixels[] = {at(2 * x, 2 * y), at(2 * x + right, 2 * y), at(2 * x, 2 * y + below),
+                                     at(2 * x + right, 2 * y + below)};
+            const auto mean = [&](std::uint8_t Color4::*channel) {
+                int sum = 2;
+                for (const Color4& pixel : pixels)
+                    sum += pixel.*channel;
+                return static_cast<std::uint8_t>(sum / 4);
+            };
+            half.at(x, y) = {mean(&Color4::r), mean(&Color4::g), mean(&Color4::b), mean(&Color4::a)};
+        }
+    }
+    return half;
+}
+
+std::vector<Image> Image::makeMipmaps() const
+{
+    std::vector<Image> levels;
+    for (const Image* last = this; last->m_width > 1 || last->m_height > 1; last = &levels.back())
+        levels.push_back(last->halved());
+    return levels;
+}
+
 bool Image::isOpaque() const
 {
     return std::ranges::all_of(m_pixels, [](Color4 pixel) { return pixel.a == Opaque; });

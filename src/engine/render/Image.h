@@ -43,6 +43,13 @@ public:
     void convertTo(Alpha alpha);
     void flipVertically();
 
+    /// Half as wide and as high, at least one pixel, each pixel the mean of the two by two below it. A last odd row or
+    /// column is left out.
+    Image halved() const;
+    /// The smaller copies that the graphics card uses for a picture drawn far below its size: each half the one before,
+    /// down to one pixel. Premultiplied alpha keeps soft edges right.
+    std::vector<Image> makeMipmaps() const;
+
     bool isOpaque() const;
     /// The box around all pixels that are not zero, counted from the first row.
     Rect getUsedBounds() const;

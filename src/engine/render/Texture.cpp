@@ -4,6 +4,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 namespace tavro {
 
 namespace {
@@ -71,6 +73,9 @@ void Texture::forgetContent()
     m_drawnInto = true;
     m_opaque = false;
     m_usedBounds = {{}, getSize()};
+    ++m_contentVersion;
+    if (m_usesMipmaps)
+        setFilter(Filter::Linear);
 }
 
 void Texture::setFilter(Filter filter)
@@ -97,6 +102,31 @@ void Texture::makeMipmaps()
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     m_usesMipmaps = true;
+}
+
+bool Texture::setMipmaps(std::span<const Image> levels)
+{
+    int width = m_width;
+    int height = m_height;
+    for (const Image& level : levels) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        if (level.getWidth() != width || level.getHeight() != height)
+            return false;
+    }
+    // The card uses none unless they go down to a single pixel.
+    if (levels.empty() || width > 1 || height > 1 || !canMakeMipmaps())
+        return false;
+
+    bindForChange();
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const Image& image = levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level + 1), GL_RGBA, image.getWidth(), image.getHeight(), 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    m_usesMipmaps = true;
+    return true;
 }
 
 void Texture::setWrap(Wrap wrap)

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Image.h"
 
+#include <span>
 #include <string>
 
 namespace tavro {
@@ -44,8 +45,10 @@ public:
     bool isOpaque() const { return m_opaque; }
     /// Outside this box, filtering included, all pixels are known to be zero.
     Rect getUsedBounds() const { return m_usedBounds; }
-    /// Tells a texture that is drawn into that nothing is known of its pixels.
+    /// Tells a texture that is drawn into that nothing is known of its pixels, and that its mipmaps are stale.
     void forgetContent();
+    /// Changes each time that forgetContent is called.
+    int getContentVersion() const { return m_contentVersion; }
 
     void setFilter(Filter filter);
     void setWrap(Wrap wrap);
@@ -53,6 +56,9 @@ public:
     /// size. They are used until the pixels or the filter are set anew. A card that cannot do this for every size does
     /// nothing, and neither does a picture that is known to be all transparent.
     void makeMipmaps();
+    /// Takes smaller copies made beforehand, as Image::makeMipmaps gives them, in place of making them here. False, and
+    /// nothing changes, when they do not fit the picture or the card cannot use them.
+    bool setMipmaps(std::span<const Image> levels);
     /// Whether the driver makes mipmaps of pictures whose sides are not powers of two. Without, makeMipmaps does
     /// nothing.
     static bool canMakeMipmaps();
@@ -74,6 +80,7 @@ private:
     bool m_opaque = false;
     bool m_drawnInto = false;
     bool m_usesMipmaps = false;
+    int m_contentVersion = 0;
     Rect m_usedBounds;
     std::string m_name;
 };

@@ -20,7 +20,7 @@ RefPtr<Texture> TextureCache::load(const std::string& file, Alpha alpha)
     return image ? store(Files::instance().fullPath(file), *image, file, image->getCoverage()) : nullptr;
 }
 
-void TextureCache::loadInBackground(const std::string& file, Callback callback)
+void TextureCache::loadInBackground(const std::string& file, Callback callback, Mipmaps mipmaps)
 {
     const auto cached = find(file);
     const std::string path = cached ? "" : Files::instance().require(file);
@@ -36,11 +36,15 @@ void TextureCache::loadInBackground(const std::string& file, Callback callback)
         return;
 
     const auto decoded = std::make_shared<Decoded>();
+    const bool withMipmaps = mipmaps == Mipmaps::Made && Texture::canMakeMipmaps();
     BackgroundWork::instance().run(
-        [decoded, path] {
+        [decoded, path, withMipmaps] {
             decoded->image = Image::load(path);
-            if (decoded->image)
-                decoded->coverage = decoded->image->getCoverage();
+            if (!decoded->image)
+                return;
+            decoded->coverage = decoded->image->getCoverage();
+            if (withMipmaps)
+                decoded->mipmaps = decoded->image->makeMipmaps();
         },
         [this, decoded, path, file] { finishLoad(path, file, *decoded); });
 }
@@ -49,8 +53,11 @@ void TextureCache::finishLoad(const std::string& path, const std::string& file, 
 {
     // A plain load may have overtaken the worker.
     RefPtr<Texture> texture = find(path);
-    if (!texture && decoded.image)
+    if (!texture && decoded.image) {
         texture = store(path, *decoded.image, file, decoded.coverage);
+        if (texture && !decoded.mipmaps.empty())
+            texture->setMipmaps(decoded.mipmaps);
+    }
 
     const auto waiting = m_waiting.extract(path);
     for (const Callback& callback : waiting.mapped()) {

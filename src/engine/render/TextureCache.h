@@ -20,9 +20,13 @@ public:
 
     /// The cached texture, or the file loaded now; null when that fails. `alpha` matters only for a fresh load.
     RefPtr<Texture> load(const std::string& file, Alpha alpha = Alpha::Premultiplied);
+    /// Whether a worker also makes the smaller copies of a picture (Texture::makeMipmaps), or nobody does yet.
+    enum class Mipmaps { Later, Made };
+
     /// Decodes the file on a worker. The callback runs exactly once on the main thread, inside this call when the
-    /// picture is cached or missing. Without one, a later load finds the picture cached.
-    void loadInBackground(const std::string& file, Callback callback = {});
+    /// picture is cached or missing. Without one, a later load finds the picture cached. A picture that is cached or
+    /// on its way already comes as it is.
+    void loadInBackground(const std::string& file, Callback callback = {}, Mipmaps mipmaps = Mipmaps::Later);
     /// Replaces whatever had this key.
     RefPtr<Texture> add(const std::string& key, const Image& image);
 
@@ -40,6 +44,7 @@ private:
     struct Decoded {
         std::optional<Image> image;
         Image::Coverage coverage;
+        std::vector<Image> mipmaps;
     };
 
     RefPtr<Texture> store(const std::string& key, const Image& image, const std::string& name,

@@ -85,6 +85,7 @@ void RoomBgTextureManager::makeTexture(const std::string& path)
     }
 
     paint({saved});
+    m_picture->getTexture()->makeMipmaps();
     // The picture has its own copy now.
     TextureCache::instance().remove(path);
 }
@@ -106,7 +107,6 @@ void RoomBgTextureManager::paint(std::initializer_list<Node*> nodes)
     for (Node* node : nodes)
         QMNode::visit_node(node, true);
     m_picture->end();
-    m_picture->getTexture()->makeMipmaps();
 }
 
 void RoomBgTextureManager::loadPaper(bool inBackground)

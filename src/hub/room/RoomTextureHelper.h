@@ -24,10 +24,11 @@ public:
     }
 
     /// A failure leaves the earlier file whole. The file is written in the background: it is read again only when the
-    /// map is built anew.
+    /// map is built anew. The map shows the picture small, and the worker that saves it also makes its mipmaps.
     static bool saveImage(int house, SaveType type, RenderTexture* picture)
     {
-        return GameUtil::saveRenderTexture(subfolder(house), fileName(type), picture, true);
+        return GameUtil::saveRenderTexture(subfolder(house), fileName(type), picture,
+                                           {.inBackground = true, .mipmaps = true});
     }
 
 private:

@@ -47,10 +47,10 @@ void PreloadJsonResourceInfo::addImage(const std::string& path)
         images.insert(path);
 }
 
-void PreloadJsonResourceInfo::decodeImagesInBackground() const
+void PreloadJsonResourceInfo::decodeImagesInBackground(TextureCache::Mipmaps mipmaps) const
 {
     for (const std::string& image : images)
-        TextureCache::instance().loadInBackground(image);
+        TextureCache::instance().loadInBackground(image, {}, mipmaps);
 }
 
 void PreloadJsonResourceInfo::addFontPage(std::string fontFile)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/TextureCache.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -20,7 +22,7 @@ public:
     /// Only when the file exists: a layout may name a sprite frame in its place.
     void addImage(const std::string& path);
     /// Has the workers decode every image into the texture cache, where a plain load finds it later. Main thread only.
-    void decodeImagesInBackground() const;
+    void decodeImagesInBackground(TextureCache::Mipmaps mipmaps = TextureCache::Mipmaps::Later) const;
 
     std::set<std::string> images;
     /// The atlas of each skeleton file.
