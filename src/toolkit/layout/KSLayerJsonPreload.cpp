@@ -112,20 +112,23 @@ void KSLayerJsonPreload::handToWorker(const TaskPtr& task, void (Task::*work)())
 
 void KSLayerJsonPreload::onCheckPreloadTimer()
 {
-    if (m_loading || m_results.empty())
-        return;
+    // Each request that is done, and each whose pictures were all cached already, makes room for the next at once,
+    // rather than a frame later.
+    while (!m_loading && !m_results.empty()) {
+        const TaskPtr task = std::move(m_results.front());
+        m_results.pop_front();
+        if (task->skeletonsLoaded) {
+            doCallback(*task);
+        } else {
+            preloadNestedLayouts(*task);
+            loadImages(task);
+        }
 
-    const TaskPtr task = std::move(m_results.front());
-    m_results.pop_front();
-    if (task->skeletonsLoaded) {
-        doCallback(*task);
-    } else {
-        preloadNestedLayouts(*task);
-        loadImages(task);
+        if (--m_taskCount == 0)
+            Scheduler::instance().unschedule(this, CheckKey);
+        if (std::exchange(m_imagesWereCached, false))
+            finishImagePhase();
     }
-
-    if (--m_taskCount == 0)
-        Scheduler::instance().unschedule(this, CheckKey);
 }
 
 void KSLayerJsonPreload::preloadNestedLayouts(const Task& task)
@@ -145,7 +148,10 @@ void KSLayerJsonPreload::loadImages(const TaskPtr& task)
     m_answersDue = task->needs.images.size() + 1;
     for (const std::string& image : largestFirst(task->needs.images))
         TextureCache::instance().loadInBackground(image, [this](const RefPtr<Texture>&) { onImageAnswered(); });
-    onImageAnswered();
+    // A request without pictures still completes on the next frame.
+    m_imagesWereCached = m_answersDue == 1 && !task->needs.images.empty();
+    if (!m_imagesWereCached)
+        onImageAnswered();
 }
 
 void KSLayerJsonPreload::onImageAnswered()
@@ -156,6 +162,13 @@ void KSLayerJsonPreload::onImageAnswered()
 
 void KSLayerJsonPreload::onAsyncLoadImageAllCompleted()
 {
+    finishImagePhase();
+    // The next pictures need not wait a frame, and are decoded while a worker reads this request's skeletons.
+    onCheckPreloadTimer();
+}
+
+void KSLayerJsonPreload::finishImagePhase()
+{
     const TaskPtr task = std::exchange(m_loading, nullptr);
     if (task->needs.skeletons.empty()) {
         doCallback(*task);
@@ -165,9 +178,6 @@ void KSLayerJsonPreload::onAsyncLoadImageAllCompleted()
         });
         handToWorker(task, &Task::readSkeletons);
     }
-    // The next pictures need not wait a frame, and are decoded while a worker reads this request's skeletons.
-    if (m_taskCount > 0)
-        onCheckPreloadTimer();
 }
 
 void KSLayerJsonPreload::doCallback(const Task& task)

@@ -60,6 +60,7 @@ private:
     void loadImages(const TaskPtr& task);
     void onImageAnswered();
     void onAsyncLoadImageAllCompleted();
+    void finishImagePhase();
     static void doCallback(const Task& task);
 
     BackgroundWork m_workers{WorkerCount};
@@ -68,6 +69,8 @@ private:
     /// Only one request at a time loads its pictures.
     TaskPtr m_loading;
     std::size_t m_answersDue = 0;
+    /// The request that is loading its pictures found them all in the cache.
+    bool m_imagesWereCached = false;
 };
 
 }  // namespace tavro

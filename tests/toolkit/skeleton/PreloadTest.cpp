@@ -137,6 +137,25 @@ TEST_F(PreloadTest, ASkeletonIsCachedWithItsPagesBeforeTheCallbackAndTheNotice)
     EXPECT_EQ(Texture::getUploadCount(), uploads);
 }
 
+TEST_F(PreloadTest, SkeletonsWhosePagesAreCachedAreReadAndCompleteTogether)
+{
+    constexpr int Skeletons = 4;
+    auto& pictures = TextureCache::instance();
+    const std::vector held{pictures.load(FirstPage), pictures.load(SecondPage)};
+    for (int index = 0; index < Skeletons; ++index)
+        cache.addSkeletonDataAsync(writeFile(formatText("copy%d.json", index), JsonText), AtlasFile);
+
+    std::vector<int> framesOfCompletion;
+    for (int frame = 0; frame < 20 && std::ssize(framesOfCompletion) < Skeletons; ++frame) {
+        runFrame();
+        framesOfCompletion.resize(static_cast<std::size_t>(std::ranges::count(heard, "complete")), frame);
+    }
+    ASSERT_THAT(framesOfCompletion, SizeIs(Skeletons));
+    // One a frame, the four would take four frames.
+    EXPECT_EQ(framesOfCompletion.back(), framesOfCompletion.front()) << testing::PrintToString(framesOfCompletion);
+    EXPECT_THAT(held, Not(Contains(nullptr)));
+}
+
 TEST_F(PreloadTest, ASkeletonWhosePageWasNotPreloadedIsLeftToItsFirstUser)
 {
     writeFile(AtlasFile, AtlasText.substr(1));
