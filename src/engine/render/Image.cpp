@@ -57,36 +57,55 @@ void appendChunk(Bytes& png, const char (&type)[5], const Bytes& data)
 }
 
 /// Saved pictures are mostly flat colour, which the quickest deflate level packs nearly as small as the default, and
-/// in well under half its time. Each row is filtered by the one above it. Empty when zlib fails.
+/// in well under half its time. Each row is filtered by the one above it, and deflated as it is made, so that the
+/// whole picture is never held twice. Empty when zlib fails.
 Bytes encodePng(const Image& image, bool withAlpha)
 {
     constexpr std::uint8_t ColorTypeRgb = 2;
     constexpr std::uint8_t ColorTypeRgba = 6;
     constexpr std::uint8_t FilterUp = 2;
-    const int channels = withAlpha ? 4 : 3;
+    constexpr std::size_t OutputStep = 64 * 1024;
+    const auto channels = static_cast<std::size_t>(withAlpha ? 4 : 3);
     const auto width = static_cast<std::size_t>(image.getWidth());
-    const std::size_t rowBytes = 1 + width * static_cast<std::size_t>(channels);
+    const std::size_t stride = width * sizeof(Color4);
+
+    z_stream stream{};
+    if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK)
+        return {};
+    Bytes packed;
+    Bytes output(OutputStep);
+    const auto pack = [&](std::uint8_t* data, std::size_t size, int flush) {
+        stream.next_in = data;
+        stream.avail_in = static_cast<uInt>(size);
+        int result = Z_OK;
+        do {
+            stream.next_out = output.data();
+            stream.avail_out = static_cast<uInt>(output.size());
+            result = deflate(&stream, flush);
+            packed.insert(packed.end(), output.data(), stream.next_out);
+        } while (result == Z_OK && (stream.avail_in > 0 || stream.avail_out == 0));
+        return result;
+    };
 
     // Color4 is the four bytes of a pixel in the file's order.
     const auto* pixels = reinterpret_cast<const std::uint8_t*>(image.pixels().data());
-    const std::size_t stride = width * sizeof(Color4);
-    Bytes rows(rowBytes * static_cast<std::size_t>(image.getHeight()));
-    for (std::size_t y = 0; y < static_cast<std::size_t>(image.getHeight()); ++y) {
+    Bytes row(1 + width * channels);
+    bool packing = true;
+    for (std::size_t y = 0; packing && y < static_cast<std::size_t>(image.getHeight()); ++y) {
         const std::uint8_t* now = pixels + stride * y;
         const std::uint8_t* above = y > 0 ? now - stride : nullptr;
-        std::uint8_t* row = rows.data() + rowBytes * y;
-        *row++ = FilterUp;
+        std::uint8_t* out = row.data();
+        *out++ = FilterUp;
         for (std::size_t at = 0; at < stride; at += sizeof(Color4)) {
-            for (std::size_t channel = at; channel < at + static_cast<std::size_t>(channels); ++channel)
-                *row++ = static_cast<std::uint8_t>(now[channel] - (above ? above[channel] : 0));
+            for (std::size_t channel = at; channel < at + channels; ++channel)
+                *out++ = static_cast<std::uint8_t>(now[channel] - (above ? above[channel] : 0));
         }
+        packing = pack(row.data(), row.size(), Z_NO_FLUSH) != Z_STREAM_ERROR;
     }
-
-    Bytes packed(compressBound(static_cast<uLong>(rows.size())));
-    auto packedSize = static_cast<uLongf>(packed.size());
-    if (compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()), Z_BEST_SPEED) != Z_OK)
+    packing = packing && pack(nullptr, 0, Z_FINISH) == Z_STREAM_END;
+    deflateEnd(&stream);
+    if (!packing)
         return {};
-    packed.resize(packedSize);
 
     Bytes header;
     appendBigEndian(header, static_cast<std::uint32_t>(image.getWidth()));
