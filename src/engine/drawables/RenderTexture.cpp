@@ -21,10 +21,10 @@ RenderTexture::~RenderTexture()
     releaseFramebuffer();
 }
 
-RefPtr<RenderTexture> RenderTexture::create(int width, int height, Buffers buffers)
+RefPtr<RenderTexture> RenderTexture::create(int width, int height, Buffers buffers, Texture::Storage storage)
 {
     // Cleared by drawing, which spares filling, scanning and sending a whole picture of nothing.
-    auto texture = Texture::createBlank(width, height);
+    auto texture = Texture::createBlank(width, height, storage);
     if (!texture)
         return nullptr;
     auto picture = makeRef<RenderTexture>(std::move(texture), buffers);

@@ -17,7 +17,8 @@ public:
     ~RenderTexture() override;
 
     /// Starts transparent. Null for an empty or oversized picture.
-    static RefPtr<RenderTexture> create(int width, int height, Buffers buffers = Buffers::Color);
+    static RefPtr<RenderTexture> create(int width, int height, Buffers buffers = Buffers::Color,
+                                        Texture::Storage storage = Texture::Storage::Plain);
 
     Sprite& getSprite() const { return *m_sprite; }
     const RefPtr<Texture>& getTexture() const { return m_texture; }

@@ -30,24 +30,29 @@ RefPtr<Texture> Texture::create(const Image& image, std::string name)
     return create(image, std::move(name), image.getCoverage());
 }
 
-RefPtr<Texture> Texture::create(const Image& image, std::string name, const Image::Coverage& coverage)
+RefPtr<Texture> Texture::create(const Image& image, std::string name, const Image::Coverage& coverage,
+                                std::span<const Image> mipmaps)
 {
     if (image.getSize().isEmpty() || image.getWidth() > Image::MaxSide || image.getHeight() > Image::MaxSide)
         return nullptr;
 
     auto texture = makeRef<Texture>();
     texture->m_name = std::move(name);
-    texture->replace(image, coverage);
+    texture->allocate(image.getWidth(), image.getHeight(), image.getAlpha(), image.pixels().data(),
+                      mipmaps.empty() ? Storage::Plain : Storage::WithMipmaps);
+    texture->takeCoverage(coverage);
+    if (!mipmaps.empty())
+        texture->setMipmaps(mipmaps);
     return texture;
 }
 
-RefPtr<Texture> Texture::createBlank(int width, int height)
+RefPtr<Texture> Texture::createBlank(int width, int height, Storage storage)
 {
     if (width <= 0 || height <= 0 || width > Image::MaxSide || height > Image::MaxSide)
         return nullptr;
 
     auto texture = makeRef<Texture>();
-    texture->allocate(width, height, Alpha::Premultiplied, nullptr);
+    texture->allocate(width, height, Alpha::Premultiplied, nullptr, storage);
     texture->forgetContent();
     return texture;
 }
@@ -145,6 +150,11 @@ void Texture::replace(const Image& image)
 void Texture::replace(const Image& image, const Image::Coverage& coverage)
 {
     allocate(image.getWidth(), image.getHeight(), image.getAlpha(), image.pixels().data());
+    takeCoverage(coverage);
+}
+
+void Texture::takeCoverage(const Image::Coverage& coverage)
+{
     if (m_drawnInto) {
         forgetContent();
         return;
@@ -154,7 +164,7 @@ void Texture::replace(const Image& image, const Image::Coverage& coverage)
     m_usedBounds = used.isEmpty() ? Rect() : Rect(used.x - 1, used.y - 1, used.width + 2, used.height + 2);
 }
 
-void Texture::allocate(int width, int height, Alpha alpha, const void* pixels)
+void Texture::allocate(int width, int height, Alpha alpha, const void* pixels, Storage storage)
 {
     s_totalBytes -= getBytes();
     m_width = width;
@@ -162,9 +172,12 @@ void Texture::allocate(int width, int height, Alpha alpha, const void* pixels)
     m_alpha = alpha;
     s_totalBytes += getBytes();
 
-    setFilter(Filter::Linear);
     setWrap(Wrap::Clamp);
+    // The driver sizes its storage by the filter that the first pixels find.
+    if (storage == Storage::WithMipmaps)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    setFilter(Filter::Linear);
     if (pixels)
         ++s_uploadCount;
 }

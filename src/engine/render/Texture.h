@@ -14,6 +14,9 @@ public:
     enum class Filter { Linear, Nearest };
     /// Repeating needs sides that are powers of two.
     enum class Wrap { Clamp, Repeat };
+    /// Whether the card keeps room for mipmaps from the start. Software GL otherwise allocates the picture anew, at its
+    /// full size, when they come, and may keep the old copy while a framebuffer holds it.
+    enum class Storage { Plain, WithMipmaps };
 
     Texture();
     Texture(const Texture&) = delete;
@@ -21,10 +24,11 @@ public:
 
     /// Null for an empty or oversized image.
     static RefPtr<Texture> create(const Image& image, std::string name = {});
-    /// The same, with the image's coverage already found.
-    static RefPtr<Texture> create(const Image& image, std::string name, const Image::Coverage& coverage);
+    /// The same, with the image's coverage already found, and with its mipmaps when they are given (setMipmaps).
+    static RefPtr<Texture> create(const Image& image, std::string name, const Image::Coverage& coverage,
+                                  std::span<const Image> mipmaps = {});
     /// A texture to draw into, whose pixels are undefined until then. Null for an empty or oversized one.
-    static RefPtr<Texture> createBlank(int width, int height);
+    static RefPtr<Texture> createBlank(int width, int height, Storage storage = Storage::Plain);
     /// The memory that all living textures take.
     static std::size_t getTotalBytes();
     /// How often pixels have been sent to the card since the start.
@@ -69,7 +73,8 @@ public:
     bool update(int x, int y, const Image& image);
 
 private:
-    void allocate(int width, int height, Alpha alpha, const void* pixels);
+    void allocate(int width, int height, Alpha alpha, const void* pixels, Storage storage = Storage::Plain);
+    void takeCoverage(const Image::Coverage& coverage);
     void bindForChange() const;
     std::size_t getBytes() const;
 

@@ -53,11 +53,8 @@ void TextureCache::finishLoad(const std::string& path, const std::string& file, 
 {
     // A plain load may have overtaken the worker.
     RefPtr<Texture> texture = find(path);
-    if (!texture && decoded.image) {
-        texture = store(path, *decoded.image, file, decoded.coverage);
-        if (texture && !decoded.mipmaps.empty())
-            texture->setMipmaps(decoded.mipmaps);
-    }
+    if (!texture && decoded.image)
+        texture = store(path, *decoded.image, file, decoded.coverage, decoded.mipmaps);
 
     const auto waiting = m_waiting.extract(path);
     for (const Callback& callback : waiting.mapped()) {
@@ -72,9 +69,9 @@ RefPtr<Texture> TextureCache::add(const std::string& key, const Image& image)
 }
 
 RefPtr<Texture> TextureCache::store(const std::string& key, const Image& image, const std::string& name,
-                                    const Image::Coverage& coverage)
+                                    const Image::Coverage& coverage, std::span<const Image> mipmaps)
 {
-    auto texture = Texture::create(image, name, coverage);
+    auto texture = Texture::create(image, name, coverage, mipmaps);
     const std::lock_guard lock(m_mutex);
     if (texture)
         m_textures[key] = texture;

@@ -48,7 +48,7 @@ private:
     };
 
     RefPtr<Texture> store(const std::string& key, const Image& image, const std::string& name,
-                          const Image::Coverage& coverage);
+                          const Image::Coverage& coverage, std::span<const Image> mipmaps = {});
     void finishLoad(const std::string& path, const std::string& file, const Decoded& decoded);
 
     mutable std::mutex m_mutex;

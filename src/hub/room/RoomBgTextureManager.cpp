@@ -57,7 +57,9 @@ void RoomBgTextureManager::preloadPicture(int house)
 bool RoomBgTextureManager::init()
 {
     const Size size = doIns()->getContentSize();
-    const auto picture = RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    // The map shows it small.
+    const auto picture = RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height),
+                                               RenderTexture::Buffers::Color, Texture::Storage::WithMipmaps);
     if (!picture)
         return false;
 

@@ -20,19 +20,69 @@ TEST_F(RenderTextureTest, ShowsItsPictureCentredAndUprightAndItsTextureOutlivesI
     EXPECT_EQ(pixelAt({190, 109}), Blue);
 }
 
-TEST_F(RenderTextureTest, MipmapsAverageAShrunkenPictureUntilItsPixelsChange)
+/// A line in every eighth column, which samples in the middle of each block of eight would miss.
+Image everyEighthColumn()
 {
-    // A line in every eighth column, which samples in the middle of each block of eight would miss.
     Image lines(48, 48, Color4::Black);
     for (int index = 0; index < 48 * 48; index += 8)
         lines.at(index % 48, index / 48) = Color4::White;
-    const auto sprite = makeSprite(lines);
+    return lines;
+}
+
+TEST_F(RenderTextureTest, MipmapsAverageAShrunkenPictureUntilItsPixelsChange)
+{
+    const auto sprite = makeSprite(everyEighthColumn());
     sprite->setScale(1.0f / 8);
     sprite->getTexture()->makeMipmaps();
     EXPECT_NEAR(render(*sprite).at(3, 3).r, 32, 2);
 
     sprite->getTexture()->update(0, 0, Image(48, 48, Red));
     EXPECT_EQ(render(*sprite).at(3, 3), Red);
+}
+
+TEST_F(RenderTextureTest, MipmapsMadeBeforehandAverageAsTheCardsDoUntilThePictureIsDrawnInto)
+{
+    const Image lines = everyEighthColumn();
+    auto levels = lines.makeMipmaps();
+    ASSERT_EQ(levels.size(), 5U);
+    EXPECT_EQ(levels.back().getSize(), Size(1, 1));
+    const auto shown = Sprite::createWithTexture(Texture::create(lines, {}, lines.getCoverage(), levels));
+    shown->setAnchor({});
+    shown->setScale(1.0f / 8);
+    EXPECT_TRUE(shown->getTexture()->usesMipmaps());
+    EXPECT_NEAR(render(*shown).at(3, 3).r, 32, 2);
+
+    // A chain that stops short, or whose sides do not halve, is refused.
+    const auto target = RenderTexture::create(48, 48, RenderTexture::Buffers::Color, Texture::Storage::WithMipmaps);
+    target->paint(*makeSprite(lines));
+    EXPECT_FALSE(target->getTexture()->setMipmaps(std::span(levels).first(levels.size() - 1)));
+    EXPECT_FALSE(target->getTexture()->setMipmaps(Image(47, 48).makeMipmaps()));
+    EXPECT_FALSE(target->getTexture()->usesMipmaps());
+
+    EXPECT_TRUE(target->getTexture()->setMipmaps(target->toImage(RenderTexture::RowOrder::BottomFirst).makeMipmaps()));
+    // Centred on its position, it covers the first six pixels each way.
+    target->setPosition({3, 3});
+    target->setScale(1.0f / 8);
+    EXPECT_NEAR(render(*target).at(3, 3).r, 32, 2);
+    target->paint(*makeSprite(Image(48, 48, Red)));
+    EXPECT_FALSE(target->getTexture()->usesMipmaps());
+    EXPECT_EQ(render(*target).at(3, 3), Red);
+}
+
+TEST_F(RenderTextureTest, HalvingAveragesEachTwoByTwoAndKeepsAtLeastOnePixel)
+{
+    Image odd(5, 1, Color4::Black);
+    odd.at(0, 0) = {200, 100, 40, 255};
+    odd.at(4, 0) = Color4::White;
+    const Image half = odd.halved();
+    ASSERT_EQ(half.getSize(), Size(2, 1));
+    // A side of one pixel is taken twice.
+    EXPECT_EQ(half.at(0, 0), (Color4{100, 50, 20, 255}));
+    // The last odd column is left out.
+    EXPECT_EQ(half.at(1, 0), (Color4{0, 0, 0, 255}));
+    EXPECT_EQ(half.halved().getSize(), Size(1, 1));
+    EXPECT_TRUE(Image(1, 1).makeMipmaps().empty());
+    EXPECT_TRUE(Image().makeMipmaps().empty());
 }
 
 TEST_F(RenderTextureTest, ANodeVisitedByHandIgnoresItsAncestorsAndMayChangeAtOnce)
