@@ -18,13 +18,14 @@ namespace {
 constexpr const char* LoadingPictureFolder = "Game/Advertisement/";
 constexpr const char* LoadingPictureFile = "ads.png";
 
-/// Saves of one file take turns on a worker of its own, and those of different files run side by side.
+/// Saves of one file take turns on a worker of its own, and those of different files run side by side. The program
+/// waits for them at its exit.
 BackgroundWork& getSaver(const std::string& path)
 {
     static std::map<std::string, std::unique_ptr<BackgroundWork>> savers;
     auto& saver = savers[path];
     if (!saver)
-        saver = std::make_unique<BackgroundWork>();
+        saver = std::make_unique<BackgroundWork>(1, BackgroundWork::AtExit::FinishWaiting);
     return *saver;
 }
 

@@ -28,6 +28,8 @@ struct Ledger {
     std::condition_variable jobFinished;
     std::list<Job> jobs;
     int running = 0;
+    /// Waiting jobs that the exit must not drop.
+    int mustFinish = 0;
     bool lockstep = false;
     bool exiting = false;
 };
@@ -37,7 +39,7 @@ void stopWorkers()
     auto& ledger = immortal<Ledger>();
     std::unique_lock lock(ledger.mutex);
     ledger.exiting = true;
-    ledger.jobFinished.wait(lock, [&] { return ledger.running == 0; });
+    ledger.jobFinished.wait(lock, [&] { return ledger.running == 0 && ledger.mustFinish == 0; });
 }
 
 }  // namespace
@@ -45,16 +47,19 @@ void stopWorkers()
 struct BackgroundWork::Queue {
     std::condition_variable jobAdded;
     std::deque<Job*> waiting;
+    bool finishesAtExit = false;
 
     void serve()
     {
         auto& ledger = immortal<Ledger>();
         std::unique_lock lock(ledger.mutex);
         while (true) {
-            jobAdded.wait(lock, [&] { return !waiting.empty() && !ledger.exiting; });
+            jobAdded.wait(lock, [&] { return !waiting.empty() && (!ledger.exiting || finishesAtExit); });
             Job& job = *waiting.front();
             waiting.pop_front();
             ++ledger.running;
+            if (finishesAtExit)
+                --ledger.mustFinish;
 
             lock.unlock();
             job.work();
@@ -67,7 +72,11 @@ struct BackgroundWork::Queue {
     }
 };
 
-BackgroundWork::BackgroundWork(int threadCount) : m_queue(std::make_shared<Queue>()), m_threadsToStart(threadCount) {}
+BackgroundWork::BackgroundWork(int threadCount, AtExit atExit)
+    : m_queue(std::make_shared<Queue>()), m_threadsToStart(threadCount)
+{
+    m_queue->finishesAtExit = atExit == AtExit::FinishWaiting;
+}
 
 BackgroundWork& BackgroundWork::instance()
 {
@@ -89,6 +98,8 @@ void BackgroundWork::run(Function job, Function done)
 
     ledger.jobs.push_back({std::move(job), std::move(done)});
     m_queue->waiting.push_back(&ledger.jobs.back());
+    if (m_queue->finishesAtExit)
+        ++ledger.mustFinish;
     m_queue->jobAdded.notify_one();
 }
 
@@ -114,9 +125,10 @@ void BackgroundWork::deliverResults()
     }
     lock.unlock();
 
-    for (const Job& job : finished) {
-        if (job.done)
-            job.done();
+    // Each job goes as soon as it is done with, and with it what it made: a frame may take in dozens of pictures.
+    for (; !finished.empty(); finished.pop_front()) {
+        if (finished.front().done)
+            finished.front().done();
     }
 }
 

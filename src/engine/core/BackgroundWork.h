@@ -6,13 +6,15 @@
 namespace tavro {
 
 /// Worker threads that take jobs from a queue. What follows a job runs on the main thread at the end of a frame. At
-/// the program's exit, waiting jobs are dropped and running ones finish before anything is destroyed.
+/// the program's exit, running jobs finish before anything is destroyed, and waiting ones are dropped unless their
+/// queue is to finish them.
 class BackgroundWork final {
 public:
     using Function = std::function<void()>;
+    enum class AtExit { DropWaiting, FinishWaiting };
 
     /// The threads start with the first job and last as long as the process.
-    explicit BackgroundWork(int threadCount = 1);
+    explicit BackgroundWork(int threadCount = 1, AtExit atExit = AtExit::DropWaiting);
 
     /// The workers that load pictures, up to eight. Their jobs may finish in any order.
     static BackgroundWork& instance();

@@ -2,10 +2,16 @@
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
+#include "engine/files/Files.h"
 #include "engine/input/EventDispatcher.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <thread>
 
 namespace tavro {
 namespace {
@@ -62,6 +68,38 @@ TEST_F(DirectorTest, FrameRunsActionsUpdatesTimersAndPostedFunctionsInThatOrder)
     runFrame();
     scheduler.unscheduleAll(this);
     EXPECT_THAT(diary, ElementsAre("action", "update", "timer", "posted", "result"));
+}
+
+TEST(BackgroundWorkTest, TheExitFinishesTheWaitingJobsOnlyOfAQueueThatAsksForIt)
+{
+    const TemporaryFolder folder;
+    const std::string diary = folder.path() + "diary";
+    const auto write = [diary](const char* line) {
+        return [diary, line] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::ofstream(diary, std::ios::app) << line << '\n';
+        };
+    };
+    EXPECT_EXIT(
+        {
+            BackgroundWork saves(1, BackgroundWork::AtExit::FinishWaiting);
+            BackgroundWork others(1);
+            std::promise<void> othersBegan;
+            others.run([&] { othersBegan.set_value(); });
+            others.run(write("other 1"));
+            others.run(write("other 2"));
+            for (const char* line : {"save 1", "save 2", "save 3"})
+                saves.run(write(line));
+            othersBegan.get_future().wait();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    std::vector<std::string> lines;
+    std::istringstream text(Files::instance().readText(diary).value_or(""));
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    // The two queues run side by side.
+    EXPECT_THAT(lines, testing::UnorderedElementsAre("other 1", "save 1", "save 2", "save 3"));
 }
 
 TEST_F(DirectorTest, OneShotMayScheduleItselfAgain)
