@@ -172,8 +172,11 @@ TEST_F(Map, KeepsTheParentsButtonOutOfASnapshotAndOpensTheParentsPage)
 {
     gotoGame(MainMap);
     waitForMap();
-    // The button's rim, over the sand, and the sand beside it.
-    const Vec2 onButton = locate(withFile("forParents.png")) + Vec2(30, 30);
+    // The lavender below the figures on the button, over the sand, and the sand beside it.
+    const auto button = find(withFile("forParents.png"));
+    ASSERT_TRUE(button);
+    const Size size = button->getContentSize();
+    const Vec2 onButton = button->toWorldSpace({size.width / 2, size.height / 6});
     const Vec2 beside = onButton + Vec2(200, 0);
     const Color4 buttonColor = colorAt(onButton);
     const Color4 sandColor = colorAt(beside);
