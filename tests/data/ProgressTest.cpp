@@ -21,8 +21,24 @@ using testing::ElementsAre;
 
 class ProgressTest : public PlatformTest {
 protected:
-    /// Forgets what has not reached the disk. Records that are made afterwards see what the next run would.
-    void reopenSettings() { Settings::instance().open(settingsFile); }
+    ProgressTest() { readRecordsAgain(); }
+
+    /// Forgets what has not reached the disk. The game's records, and those that are made afterwards, see what the
+    /// next run would.
+    void reopenSettings()
+    {
+        Settings::instance().open(settingsFile);
+        readRecordsAgain();
+    }
+
+    /// The game reads its records once a run, and one process may run several tests.
+    static void readRecordsAgain()
+    {
+        *DataManager::getGameData() = GameData();
+        *DataManager::getGiftData() = GiftData();
+        *DataManager::getPaperData() = PaperData();
+        *DataManager::getPropData() = PropData();
+    }
 
     static void winAndOpen(int house, int game)
     {
