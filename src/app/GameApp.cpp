@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/BuildSwitches.h"
+#include "app/Loading.h"
 #include "app/scenes/Splash.h"
 #include "data/config/ConfigLanguageSetting.h"
 #include "engine/core/Log.h"
@@ -87,6 +88,7 @@ bool GameApp::onLaunch()
     setUpLanguage();
     setUpAds();
     Director::instance().replaceScene(Splash::createScene());
+    Loading::keepPicturesDecoded();
 
     KSUtils::start();
     KSUtils::randomize();

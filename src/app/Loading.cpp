@@ -3,6 +3,8 @@
 #include "app/PLoader.h"
 #include "data/GameUtil.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/BackgroundWork.h"
+#include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/drawables/ColorLayer.h"
 #include "engine/input/EventDispatcher.h"
@@ -13,6 +15,7 @@
 #include "services/Common.h"
 #include "toolkit/bridge/PlatformEvents.h"
 #include "toolkit/layout/KSLayerJsonPreload.h"
+#include "toolkit/layout/PreloadJsonResourceInfo.h"
 #include "toolkit/skeleton/KSSkeletonAnimation.h"
 #include "toolkit/skeleton/KSSkeletonDataCache.h"
 #include "toolkit/utils/KSUtils.h"
@@ -30,6 +33,8 @@ constexpr int CrabAnimations = 3;
 constexpr int GamesPerInterstitial = 3;
 
 constexpr const char* Waves = "P032:wave";
+constexpr const char* GameLayout = "game/json/P033_loading01.json";
+constexpr const char* MapLayout = "game/json/P034_loading02.json";
 constexpr const char* CarSound = "P033:loading1";
 constexpr const char* VideoAdKey = "ChinaStoreLoadingKey";
 constexpr const char* SignAnimation = "aniBeckon";
@@ -61,7 +66,7 @@ Loading::Loading(GameNumber game, void* data) : m_game(game), m_data(data), m_cu
     m_cues->setOpen(true);
     addChild(m_cues);
 
-    const char* file = isNormalGame() ? "game/json/P033_loading01.json" : "game/json/P034_loading02.json";
+    const char* file = isNormalGame() ? GameLayout : MapLayout;
     m_layout = createCenteredLayout(file, {getContentSize().width / 2, 0});
     if (m_layout) {
         m_layout->setAnchor({0.5f, 0});
@@ -99,6 +104,23 @@ void Loading::gotoPhase(GameNumber game, void* data)
     // adds its own pictures.
     Director::instance().purgeCaches();
     fadeToScene(makeRef<Loading>(game, data));
+}
+
+void Loading::keepPicturesDecoded()
+{
+    for (const char* layout : {GameLayout, MapLayout}) {
+        const auto needs = std::make_shared<PreloadJsonResourceInfo>();
+        BackgroundWork::instance().run([needs, layout] { needs->parseJson(layout); },
+                                       [needs] {
+                                           for (const std::string& image : needs->images) {
+                                               TextureCache::instance().loadInBackground(
+                                                   image, [](const RefPtr<Texture>& texture) {
+                                                       if (texture)
+                                                           immortal<std::vector<RefPtr<Texture>>>().push_back(texture);
+                                                   });
+                                           }
+                                       });
+    }
 }
 
 void Loading::initJson01()

@@ -21,6 +21,9 @@ public:
     static void gotoScene(GameNumber game, void* data = nullptr);
     /// The same after half a second, unless `host` has left the scene by then.
     static void gotoSceneSoon(Node& host, GameNumber game);
+    /// Has the workers decode the pictures of both loading screens, which then stay decoded for good: one shows
+    /// between every two screens, and its backdrop alone would take the main thread 30 ms each time.
+    static void keepPicturesDecoded();
 
     void onEnterTransitionFinished() override;
     void onExit() override;
