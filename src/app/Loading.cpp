@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/drawables/ColorLayer.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "framework/menus/TRToolbar.h"
 #include "helpers/LayoutPlay.h"
@@ -44,6 +45,21 @@ void fadeToScene(const RefPtr<Node>& root)
     const auto scene = Scene::create();
     scene->addChild(root);
     KSUtils::showScene(scene, FadeSeconds);
+}
+
+/// What the loading screens show, which stays decoded.
+struct KeptPictures {
+    std::vector<RefPtr<Texture>> textures;
+};
+
+void keepDecoded(const PreloadJsonResourceInfo& needs)
+{
+    for (const std::string& image : needs.images) {
+        TextureCache::instance().loadInBackground(image, [](const RefPtr<Texture>& texture) {
+            if (texture)
+                immortal<KeptPictures>().textures.push_back(texture);
+        });
+    }
 }
 
 /// The store that shows interstitials in place of videos.
@@ -110,16 +126,7 @@ void Loading::keepPicturesDecoded()
 {
     for (const char* layout : {GameLayout, MapLayout}) {
         const auto needs = std::make_shared<PreloadJsonResourceInfo>();
-        BackgroundWork::instance().run([needs, layout] { needs->parseJson(layout); },
-                                       [needs] {
-                                           for (const std::string& image : needs->images) {
-                                               TextureCache::instance().loadInBackground(
-                                                   image, [](const RefPtr<Texture>& texture) {
-                                                       if (texture)
-                                                           immortal<std::vector<RefPtr<Texture>>>().push_back(texture);
-                                                   });
-                                           }
-                                       });
+        BackgroundWork::instance().run([needs, layout] { needs->parseJson(layout); }, [needs] { keepDecoded(*needs); });
     }
 }
 

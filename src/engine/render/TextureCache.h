@@ -15,14 +15,13 @@ class TextureCache final {
 public:
     /// Receives null when the picture cannot be loaded.
     using Callback = std::function<void(const RefPtr<Texture>&)>;
+    /// Whether a worker also makes the smaller copies of a picture (Texture::makeMipmaps), or nobody does yet.
+    enum class Mipmaps { Later, Made };
 
     static TextureCache& instance();
 
     /// The cached texture, or the file loaded now; null when that fails. `alpha` matters only for a fresh load.
     RefPtr<Texture> load(const std::string& file, Alpha alpha = Alpha::Premultiplied);
-    /// Whether a worker also makes the smaller copies of a picture (Texture::makeMipmaps), or nobody does yet.
-    enum class Mipmaps { Later, Made };
-
     /// Decodes the file on a worker. The callback runs exactly once on the main thread, inside this call when the
     /// picture is cached or missing. Without one, a later load finds the picture cached. A picture that is cached or
     /// on its way already comes as it is.
