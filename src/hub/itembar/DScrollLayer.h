@@ -38,6 +38,8 @@ public:
     /// From now on a finger scrolls the bar.
     void registerScrollTouch();
     void registerTouchToItem(DScrollItem& item);
+    /// Ends the bar's handling of a finger, which an item shares with it, as if it had been lifted.
+    void endScrollTouch(const Touch& touch);
     /// Kept for the room, which allows one touch on an item or a prop at a time.
     bool getControlTouch() const { return m_controlTouch; }
     void setControlTouch(bool taken) { m_controlTouch = taken; }
@@ -132,6 +134,7 @@ private:
     DScrollItem* m_head = nullptr;
     DScrollItem* m_end = nullptr;
     DScrollDragManager* m_dragManager = nullptr;
+    KSSprite* m_touchArea = nullptr;
 
     Swipe m_swipe;
     float m_flingSpeed = 0;

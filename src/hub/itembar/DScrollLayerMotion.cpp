@@ -36,9 +36,16 @@ void DScrollLayer::registerScrollTouch()
     });
     area->setOnTouchEnded([this](Node*, KSTouchEvent*) { onScrollTouchEnd(); });
     addChild(area);
+    m_touchArea = area;
 
     for (DScrollItem* item : m_items)
         registerTouchToItem(*item);
+}
+
+void DScrollLayer::endScrollTouch(const Touch& touch)
+{
+    if (m_touchArea)
+        m_touchArea->endThisTouch(touch);
 }
 
 void DScrollLayer::registerTouchToItem(DScrollItem& item)

@@ -103,6 +103,8 @@ void Room::onScrollItemTouchEnd(Node* node, KSTouchEvent* event)
         return;
 
     auto& item = static_cast<DScrollItem&>(*node);
+    // A finger whose item was taken from it over the buttons would otherwise go on scrolling the bar.
+    m_bar->endScrollTouch(event->touch);
     m_bar->setControlTouch(false);
     item.clearDragDis();
     scaleItem(item, 1);

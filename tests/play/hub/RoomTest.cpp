@@ -158,6 +158,24 @@ TEST_F(Rooms, FillTheBarsEndsAfterItemsWereLiftedOut)
     expectBarInOrder();
 }
 
+TEST_F(Rooms, ScrollNoMoreForAFingerWhoseItemTheButtonsTookAway)
+{
+    ownProp(1);
+    enterRoom();
+    const Vec2 item = locate(scrollTo(propItem(1)));
+    const auto gift = find(barItem("Gift/"));
+    down(item);
+    move(item + Vec2(0, 120));
+    // Over the back button, the item goes back to the bar, and the finger stays down.
+    slide(named("backButton"), 0.5);
+    wait(0.5);
+    const Vec2 before = gift->getPosition();
+    slide(locate(named("backButton")) + Vec2(500, 0), 0.5);
+    wait(0.5);
+    EXPECT_EQ(gift->getPosition(), before);
+    up();
+}
+
 TEST_F(Rooms, KeepTheBarWhereASlowFingerLeftIt)
 {
     enterRoom();
