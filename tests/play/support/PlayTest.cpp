@@ -3,6 +3,7 @@
 #include "engine/files/Files.h"
 #include "engine/render/Window.h"
 #include "framework/dialogs/TRModalDialog.h"
+#include "hub/map/P032.h"
 #include "pet/Role.h"
 #include "play/ChildProcess.h"
 
@@ -200,15 +201,19 @@ void PlayTest::expectTheMapToTakeATouch()
 {
     backToMap();
     // The back key closes the map's dialogs, its button closes the building's window, and the gift car and a level-up
-    // end by themselves.
+    // end by themselves. Between the car's stops neither is seen, and the map still takes no touch.
     const Query busy = named("carLayer") || "lv_window" || ofKind<TRModalDialog>();
+    const auto takesTouches = [&] {
+        const auto map = find(ofClass("P032"));
+        return map && dynamic_cast<const P032&>(*map).getTouchOn();
+    };
     waitUntil("the map to settle", [&] {
         if (shows("lv_window"))
             tap("buildUI/icon");
         else
             press(Key::Back);
         wait(1);
-        return shows(named("buildUI/icon") || "tutorial") && !shows(busy);
+        return shows(named("buildUI/icon") || "tutorial") && !shows(busy) && takesTouches();
     });
     // Until its lesson is done, the map opens only the house that the lesson shows.
     const Nodes lesson = shows("tutorial") ? findAllEvenHidden(withFile("teachMask.png")) : Nodes();
