@@ -213,7 +213,8 @@ void PlayTest::expectTheMapToTakeATouch()
         else
             press(Key::Back);
         wait(1);
-        return shows(named("buildUI/icon") || "tutorial") && !shows(busy) && takesTouches();
+        // The lesson takes its touches itself.
+        return shows(named("buildUI/icon") || "tutorial") && !shows(busy) && (shows("tutorial") || takesTouches());
     });
     // Until its lesson is done, the map opens only the house that the lesson shows.
     const Nodes lesson = shows("tutorial") ? findAllEvenHidden(withFile("teachMask.png")) : Nodes();
