@@ -4,6 +4,8 @@
 
 namespace tavro {
 
+class KSSkeletonData;
+class LessonVeil;
 class ParallaxNode;
 
 /// The surf race. The child's pet races two others and jumps at a tap; each rival that finishes first costs a star.
@@ -71,6 +73,9 @@ private:
     std::vector<PetNPC*> m_racers;
     PetMain* m_player = nullptr;
     std::function<void()> m_onTeachingEnd;
+    /// Made with the scene, so that the frame on which the lesson stops the race need not make them.
+    RefPtr<LessonVeil> m_veil;
+    RefPtr<KSSkeletonData> m_fingerSkeleton;
     int m_stars = 3;
     float m_secondsSinceCheer = 0;
 };

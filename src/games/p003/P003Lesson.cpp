@@ -1,8 +1,12 @@
 // The first race of a run freezes at the first obstacle until the child taps, unless the child has tapped before.
 
+#include "data/GameUtil.h"
 #include "engine/actions/Actions.h"
 #include "games/p003/PetMain.h"
 #include "helpers/LessonVeil.h"
+#include "toolkit/skeleton/KSSkeletonDataCache.h"
+
+#include <utility>
 
 namespace tavro {
 
@@ -16,6 +20,9 @@ constexpr float FingerFadeSeconds = 0.2f;
 
 void P003::offerLesson()
 {
+    // The veil's picture and the finger's skeleton are made while the loading screen still shows.
+    m_veil = LessonVeil::create(getWindowSize());
+    m_fingerSkeleton = KSSkeletonDataCache::getInstance()->addSkeletonData(GameUtil::FingerSkeleton);
     m_player->setOnApproach([this] { firstPlayTeach(); });
     m_onTeachingEnd = [this] { dismissLesson(); };
 }
@@ -27,7 +34,7 @@ void P003::firstPlayTeach()
     setRaceFrozen(true);
 
     const Vec2 obstaclePlace = m_player->getFirstObstacle().getWorldPosition();
-    const auto veil = LessonVeil::create(getWindowSize());
+    const RefPtr<LessonVeil> veil = m_veil ? std::exchange(m_veil, nullptr) : LessonVeil::create(getWindowSize());
     addChild(veil, VeilZOrder);
     veil->addHole(m_player->getWorldPosition() + PlayerHoleOffset);
     veil->addHole(obstaclePlace);
@@ -66,6 +73,8 @@ void P003::dismissLesson()
     s_firstPlay = false;
     m_player->setOnApproach({});
     m_onTeachingEnd = {};
+    m_veil = nullptr;
+    m_fingerSkeleton = nullptr;
 }
 
 }  // namespace tavro
