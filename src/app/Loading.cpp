@@ -47,7 +47,7 @@ void fadeToScene(const RefPtr<Node>& root)
     KSUtils::showScene(scene, FadeSeconds);
 }
 
-/// What the loading screens show, which stays decoded.
+/// What the loading screen before the map shows, which stays decoded.
 struct KeptPictures {
     std::vector<RefPtr<Texture>> textures;
 };
@@ -124,10 +124,8 @@ void Loading::gotoPhase(GameNumber game, void* data)
 
 void Loading::keepPicturesDecoded()
 {
-    for (const char* layout : {GameLayout, MapLayout}) {
-        const auto needs = std::make_shared<PreloadJsonResourceInfo>();
-        BackgroundWork::instance().run([needs, layout] { needs->parseJson(layout); }, [needs] { keepDecoded(*needs); });
-    }
+    const auto needs = std::make_shared<PreloadJsonResourceInfo>();
+    BackgroundWork::instance().run([needs] { needs->parseJson(MapLayout); }, [needs] { keepDecoded(*needs); });
 }
 
 void Loading::initJson01()

@@ -21,8 +21,9 @@ public:
     static void gotoScene(GameNumber game, void* data = nullptr);
     /// The same after half a second, unless `host` has left the scene by then.
     static void gotoSceneSoon(Node& host, GameNumber game);
-    /// Has the workers decode the pictures of both loading screens, which then stay decoded for good: one shows
-    /// between every two screens, and its backdrop alone would take the main thread 30 ms each time.
+    /// Has the workers decode the pictures of the loading screen before the map, which then stay decoded for good: the
+    /// map is the screen that is reached most often and takes longest to load, and the backdrop alone would take the
+    /// main thread 30 ms each time. The other loading screen's backdrop, as large, is read when it is needed.
     static void keepPicturesDecoded();
 
     void onEnterTransitionFinished() override;
