@@ -26,8 +26,8 @@ constexpr std::array Walkthroughs{&playToEnd<SalonWalkthrough>,     &playToEnd<B
                                   &playToEnd<SurfRaceWalkthrough>,  &playToEnd<PopMatchWalkthrough>,
                                   &playToEnd<IcedDrinkWalkthrough>, &playToEnd<PearlHuntWalkthrough>};
 
-/// The most that the road may take, with software GL. It peaks at 240 to 241 MiB on the default screen, and at 251 on
-/// one of 2340 by 1080.
+/// The most that the road may take, with software GL. It peaks at 236 to 247 MiB on the default screen, the more the
+/// busier the machine, and at 250 on one of 2340 by 1080.
 constexpr long MostResidentMiB = 256;
 
 /// The largest resident set of this process and of the earlier runs that it waited for.
