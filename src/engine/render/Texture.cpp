@@ -143,14 +143,9 @@ void Texture::setWrap(Wrap wrap)
 
 void Texture::replace(const Image& image)
 {
-    // What is drawn into forgets its pixels anyway.
-    replace(image, m_drawnInto ? Image::Coverage() : image.getCoverage());
-}
-
-void Texture::replace(const Image& image, const Image::Coverage& coverage)
-{
     allocate(image.getWidth(), image.getHeight(), image.getAlpha(), image.pixels().data());
-    takeCoverage(coverage);
+    // What is drawn into forgets its pixels anyway.
+    takeCoverage(m_drawnInto ? Image::Coverage() : image.getCoverage());
 }
 
 void Texture::takeCoverage(const Image::Coverage& coverage)

@@ -68,7 +68,6 @@ public:
     static bool canMakeMipmaps();
     /// Takes the image's size and pixels, with linear filtering and clamped edges. Every sprite of it shows the change.
     void replace(const Image& image);
-    void replace(const Image& image, const Image::Coverage& coverage);
     /// Overwrites a part. False when the image does not fit there.
     bool update(int x, int y, const Image& image);
 
