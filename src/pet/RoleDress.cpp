@@ -197,9 +197,8 @@ void Role::preloadFirstLook(int pet)
 {
     // The preloader decodes one request's pictures at a time, and so would the five pets' pages one after another. The
     // map shows its pets small.
-    PreloadJsonResourceInfo pages;
-    pages.parseAtlasFile(RoleUtil::getRoleSkeletonName(pet) + ".atlas");
-    pages.decodeImagesInBackground(TextureCache::Mipmaps::Made);
+    PreloadJsonResourceInfo::decodePagesInBackground(RoleUtil::getRoleSkeletonName(pet) + ".atlas",
+                                                     TextureCache::Mipmaps::Made);
 
     const RoleDressStruct* saved = getDressData()->getOneHouseData(pet);
     const RoleDressStruct dress = saved ? *saved : RoleDressStruct();

@@ -27,9 +27,7 @@ std::optional<GiftBox> GiftBox::add(Node& parent, int zOrder, Vec2 position, con
 
 void GiftBox::preload()
 {
-    PreloadJsonResourceInfo pages;
-    pages.parseAtlasFile(std::string(RoomUtil::GiftSkeleton) + ".atlas");
-    pages.decodeImagesInBackground();
+    PreloadJsonResourceInfo::decodePagesInBackground(std::string(RoomUtil::GiftSkeleton) + ".atlas");
 }
 
 void GiftBox::wrapFor(KSSkeletonAnimation& box, int game)

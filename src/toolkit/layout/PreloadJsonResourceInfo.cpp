@@ -53,6 +53,13 @@ void PreloadJsonResourceInfo::decodeImagesInBackground(TextureCache::Mipmaps mip
         TextureCache::instance().loadInBackground(image, {}, mipmaps);
 }
 
+void PreloadJsonResourceInfo::decodePagesInBackground(const std::string& atlasFile, TextureCache::Mipmaps mipmaps)
+{
+    PreloadJsonResourceInfo pages;
+    pages.parseAtlasFile(atlasFile);
+    pages.decodeImagesInBackground(mipmaps);
+}
+
 void PreloadJsonResourceInfo::addFontPage(std::string fontFile)
 {
     KSUtils::replace(fontFile, ".fnt", ".png");

@@ -23,6 +23,9 @@ public:
     void addImage(const std::string& path);
     /// Has the workers decode every image into the texture cache, where a plain load finds it later. Main thread only.
     void decodeImagesInBackground(TextureCache::Mipmaps mipmaps = TextureCache::Mipmaps::Later) const;
+    /// The same for the pages of one atlas.
+    static void decodePagesInBackground(const std::string& atlasFile,
+                                        TextureCache::Mipmaps mipmaps = TextureCache::Mipmaps::Later);
 
     std::set<std::string> images;
     /// The atlas of each skeleton file.
