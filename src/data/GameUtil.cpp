@@ -90,14 +90,17 @@ bool GameUtil::saveRenderTexture(const std::string& folder, const std::string& f
         image->convertTo(Alpha::Straight);
         return image->save(path);
     };
-    const auto giveMipmaps = [picture = texture->getTexture(), version = texture->getTexture()->getContentVersion(),
-                              mipmaps] {
-        if (picture->getContentVersion() == version)
-            picture->setMipmaps(*mipmaps);
-    };
+    BackgroundWork::Function giveMipmaps;
+    if (how.mipmaps) {
+        giveMipmaps = [picture = texture->getTexture(), version = texture->getTexture()->getContentVersion(), mipmaps] {
+            if (picture->getContentVersion() == version)
+                picture->setMipmaps(*mipmaps);
+        };
+    }
     if (!how.inBackground) {
         const bool saved = save();
-        giveMipmaps();
+        if (giveMipmaps)
+            giveMipmaps();
         return saved;
     }
 
