@@ -1,15 +1,12 @@
 #include "engine/files/Files.h"
 #include "engine/files/Settings.h"
 #include "engine/files/TemporaryFolder.h"
+#include "support/KilledSaver.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <random>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace tavro {
 namespace {
@@ -31,45 +28,6 @@ bool writeSave(Settings& settings, int save)
     return settings.flush();
 }
 
-/// Goes on from the stored save, and writes the number of each one that it has completed to `report`.
-[[noreturn]] void saveUntilKilled(const std::string& path, int report)
-{
-    Settings settings;
-    settings.open(path);
-    int save = settings.getInt("save");
-    while (write(report, &save, sizeof save) == sizeof save && writeSave(settings, ++save)) {
-    }
-    _exit(1);
-}
-
-/// Kills a process that has been saving for `time`, and answers the last save that it reported.
-int killWhileSaving(const std::string& path, std::chrono::microseconds time)
-{
-    int ends[2];
-    const pid_t saver = pipe(ends) == 0 ? fork() : -1;
-    if (saver < 0)
-        throw std::runtime_error("Cannot start a process");
-    if (saver == 0) {
-        close(ends[0]);
-        saveUntilKilled(path, ends[1]);
-    }
-    close(ends[1]);
-
-    int completed = -1;
-    const auto readReport = [&] { return read(ends[0], &completed, sizeof completed) == sizeof completed; };
-    EXPECT_TRUE(readReport());
-    std::this_thread::sleep_for(time);
-    kill(saver, SIGKILL);
-
-    int status = 0;
-    waitpid(saver, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "A save failed";
-    while (readReport()) {
-    }
-    close(ends[0]);
-    return completed;
-}
-
 TEST(KilledSaveTest, EachRestartFindsTheWholeSaveOfBeforeOrOfAfter)
 {
     const TemporaryFolder folder;
@@ -81,7 +39,12 @@ TEST(KilledSaveTest, EachRestartFindsTheWholeSaveOfBeforeOrOfAfter)
     std::minstd_rand random(1);
     std::uniform_int_distribution microseconds(0, 10000);
     for (int round = 0; round < Kills; ++round) {
-        const int completed = killWhileSaving(path, std::chrono::microseconds(microseconds(random)));
+        const int completed = killWhileSaving(
+            [&] {
+                settings.open(path);
+                return settings.getInt("save");
+            },
+            [&](int save) { return writeSave(settings, save); }, std::chrono::microseconds(microseconds(random)));
 
         settings.open(path);
         const int found = settings.getInt("save", -1);
