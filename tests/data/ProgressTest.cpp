@@ -7,17 +7,30 @@
 #include "engine/core/Random.h"
 #include "engine/files/Files.h"
 #include "engine/files/Settings.h"
+#include "engine/files/TemporaryFolder.h"
+#include "support/KilledSaver.h"
 #include "support/PlatformTest.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <random>
 
 namespace tavro {
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+
+/// The game reads its records once a run, and one process may run several tests.
+void readRecordsAgain()
+{
+    *DataManager::getGameData() = GameData();
+    *DataManager::getGiftData() = GiftData();
+    *DataManager::getPaperData() = PaperData();
+    *DataManager::getPropData() = PropData();
+    *RoleLevelData::getInstance() = RoleLevelData();
+}
 
 class ProgressTest : public PlatformTest {
 protected:
@@ -29,15 +42,6 @@ protected:
     {
         Settings::instance().open(settingsFile);
         readRecordsAgain();
-    }
-
-    /// The game reads its records once a run, and one process may run several tests.
-    static void readRecordsAgain()
-    {
-        *DataManager::getGameData() = GameData();
-        *DataManager::getGiftData() = GiftData();
-        *DataManager::getPaperData() = PaperData();
-        *DataManager::getPropData() = PropData();
     }
 
     static void winAndOpen(int house, int game)
@@ -115,6 +119,37 @@ TEST_F(ProgressTest, OpeningAGiftReachesTheDiskWholeOrNotAtAll)
     reopenSettings();
     EXPECT_EQ(GiftData().getGiftLevel(1), 3);
     EXPECT_EQ(PaperData().getOneHouseTotal(1), 0);
+    EXPECT_EQ(RoleLevelData().getOneHouseNumber(1), 0);
+}
+
+/// A gift of prop 5 from the third play of game 4, with five stars for pet 2.
+void leaveGiftOfFiveStars()
+{
+    Settings::instance().setInt("House002_Game004_PlayTimes", 2);
+    readRecordsAgain();
+    DataManager::getGiftData()->addGift(2, 5, DataUtil::GiftTypeProp, 3, 4);
+}
+
+TEST_F(ProgressTest, AGiftSavesItsHeartsWithItsItemUpToTheTopLevel)
+{
+    for (const auto& [before, after] : {std::pair{2, 7}, {88, 90}, {95, 95}}) {
+        Settings::instance().setInt("Role002_LvNumber", before);
+        Settings::instance().setInt("House002_Prop005_Location", 0);
+        leaveGiftOfFiveStars();
+        EXPECT_EQ(DataManager::getGiftStarNumber(2), 5);
+        DataManager::openOneHouseGift(2);
+        EXPECT_EQ(DataManager::getGiftStarNumber(2), 0);
+
+        // Whoever shows the stars arriving learns which hearts they bring, once.
+        RoleLevelData& pets = *RoleLevelData::getInstance();
+        EXPECT_EQ(pets.takeOneHouseNumberAhead(2), after - before) << before;
+        EXPECT_EQ(pets.takeOneHouseNumberAhead(2), 0);
+
+        reopenSettings();
+        EXPECT_EQ(RoleLevelData().getOneHouseNumber(2), after) << before;
+        EXPECT_EQ(GiftData().getGiftLevel(2), 0);
+        EXPECT_TRUE(PropData().hasData(2, 5));
+    }
 }
 
 TEST_F(ProgressTest, TheRoomAndThePetAreSavedUnderTheirKeys)
@@ -169,6 +204,64 @@ TEST_F(ProgressTest, DamagedValuesCostNoOtherProgress)
     EXPECT_EQ(RoleDressStruct(1).getHat(), 0);
     EXPECT_EQ(RoleDressStruct(1).getCoat(), 2);
     EXPECT_FALSE(RolePositionData().getOneHouseUseful(1));
+}
+
+/// Odd saves leave the gift, even ones open it. Each should reach the disk whole: the gift, its prop and its hearts.
+class KilledGift : public testing::Test {
+protected:
+    static constexpr int FirstHearts = 2;
+    static constexpr int HeartsOfAGift = 5;
+
+    /// The number of the save that the folder holds.
+    int open()
+    {
+        Settings::instance().open(path);
+        readRecordsAgain();
+        const int found = Settings::instance().getInt("save");
+        const bool opened = found % 2 == 0;
+        EXPECT_EQ(RoleLevelData::getInstance()->getOneHouseNumber(2), FirstHearts + (opened ? HeartsOfAGift : 0))
+            << "Save " << found;
+        EXPECT_EQ(DataManager::getGiftData()->getGiftLevel(2), opened ? 0 : 3) << "Save " << found;
+        EXPECT_EQ(DataManager::getPropData()->hasData(2, 5), opened) << "Save " << found;
+        return found;
+    }
+
+    static bool save(int number)
+    {
+        // It goes into the write of the gift.
+        Settings::instance().setInt("save", number);
+        if (number % 2 == 0) {
+            DataManager::openOneHouseGift(2);
+            return true;
+        }
+        // So that the same gift can come again.
+        Settings::instance().setInt("House002_Prop005_Location", 0);
+        Settings::instance().setInt("Role002_LvNumber", FirstHearts);
+        leaveGiftOfFiveStars();
+        return Settings::instance().flush();
+    }
+
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + SettingsFileName;
+};
+
+TEST_F(KilledGift, LosesNoHeartOfAnOpenedGift)
+{
+    constexpr int Kills = 100;
+    Settings::instance().open(path);
+    Settings::instance().setInt("Role002_LvNumber", FirstHearts + HeartsOfAGift);
+    Settings::instance().setInt("House002_Prop005_Location", 1);
+    ASSERT_TRUE(Settings::instance().flush());
+
+    std::minstd_rand random(1);
+    std::uniform_int_distribution microseconds(0, 10000);
+    for (int round = 0; round < Kills && !HasFailure(); ++round) {
+        const int completed =
+            killWhileSaving([&] { return open(); }, save, std::chrono::microseconds(microseconds(random)));
+        const int found = open();
+        ASSERT_TRUE(found == completed || found == completed + 1) << "Found save " << found << " after " << completed;
+    }
+    EXPECT_GT(open(), Kills) << "Too few gifts were opened to tell";
 }
 
 TEST_F(ProgressTest, LevelsRiseAtTheirThresholds)

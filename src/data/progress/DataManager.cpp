@@ -2,6 +2,7 @@
 
 #include "data/Umeng.h"
 #include "data/progress/DataXmlTool.h"
+#include "data/progress/RoleLevelData.h"
 #include "engine/core/Log.h"
 
 #include <array>
@@ -12,6 +13,9 @@ namespace {
 // How many items a house owns before its first wallpaper comes, and before its second.
 constexpr std::array PaperThresholds{0, 9};
 static_assert(PaperThresholds.size() == DScrollUtil::PaperCount);
+
+/// By the gift's level. A game that has been played often brings only as many stars as it earned.
+constexpr std::array StarsOfEarlyPlays{2, 3, 5};
 }  // namespace
 
 void DataManager::gameFinsih(int house, int game, int level)
@@ -33,7 +37,10 @@ void DataManager::openOneHouseGift(int house)
 {
     const int index = getGiftData()->getGiftIndex(house);
     const int type = getGiftData()->getGiftType(house);
+    const int hearts = getGiftStarNumber(house);
     getGiftData()->clearGift(house);
+    // Each pet owns the house of its own number.
+    RoleLevelData::getInstance()->sendOneHouseNumberAhead(house, hearts);
 
     if (type == DataUtil::GiftTypePaper && getPaperData()->wirteNew(house, index))
         getPaperData()->addNew(house, index);
@@ -41,6 +48,16 @@ void DataManager::openOneHouseGift(int house)
         getPropData()->addNew(house, index);
     flushWriteData();
     sendDecoAllForUmeng();
+}
+
+int DataManager::getGiftStarNumber(int house)
+{
+    const int level = getGiftData()->getGiftLevel(house);
+    if (!GameUtil::isUsefulLevelUpNumber(level))
+        return 0;
+
+    const int plays = getGameData()->getGamePlayTimes(house, getGiftData()->getGiftGame(house));
+    return plays >= GameStruct::MostPlays ? level : StarsOfEarlyPlays[static_cast<std::size_t>(level - 1)];
 }
 
 void DataManager::getNew(int house, int& index, ItemType& itemType, int game)

@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <numeric>
 
 namespace tavro {
 
 namespace {
 constexpr std::array LevelSteps{4, 6, 10, 12, 14, 14, 15, 15};
+/// Hearts that come beyond these are not counted.
+constexpr int TopNumber = std::accumulate(LevelSteps.begin(), LevelSteps.end(), 0);
 }  // namespace
 
 void RoleLevelStruct::readNumber()
@@ -28,9 +31,24 @@ void RoleLevelStruct::addNumber(int hearts)
     DataXmlTool::writeInt(RoleDataUtil::getLevelNumberKey(m_pet), m_number, true);
 }
 
-RoleLevelData::Level RoleLevelData::getOneHouseLv(int pet)
+void RoleLevelStruct::addNumberAhead(int hearts)
 {
-    int hearts = getOneHouseNumber(pet);
+    hearts = std::min(hearts, std::max(TopNumber - m_number, 0));
+    if (hearts == 0)
+        return;
+    m_number += hearts;
+    m_ahead += hearts;
+    DataXmlTool::writeInt(RoleDataUtil::getLevelNumberKey(m_pet), m_number, false);
+}
+
+int RoleLevelData::takeOneHouseNumberAhead(int pet)
+{
+    RoleLevelStruct* record = getOneHouseData(pet);
+    return record ? record->takeNumberAhead() : 0;
+}
+
+RoleLevelData::Level RoleLevelData::getLevelOf(int hearts)
+{
     int level = 1;
     for (const int step : LevelSteps) {
         if (hearts < step)

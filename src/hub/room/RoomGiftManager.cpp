@@ -1,8 +1,6 @@
 #include "hub/room/RoomGiftManager.h"
 
-#include "data/progress/DataUtil.h"
-#include "data/progress/GameData.h"
-#include "data/progress/GiftData.h"
+#include "data/progress/DataManager.h"
 #include "engine/actions/Actions.h"
 #include "helpers/InteractiveAnimation.h"
 #include "helpers/QMGet.h"
@@ -13,14 +11,10 @@
 #include "hub/room/Room.h"
 
 #include <algorithm>
-#include <array>
 
 namespace tavro {
 
 namespace {
-
-/// By the gift's level. A game that has been played often brings only as many stars as it earned.
-constexpr std::array StarsOfEarlyPlays{2, 3, 5};
 
 constexpr float BobHeight = 70;
 constexpr float BobSeconds = 1.33f;
@@ -108,13 +102,7 @@ bool RoomGiftManager::isCarBringingGift() const
 
 int RoomGiftManager::getStarNumber() const
 {
-    if (!isUsefulGift())
-        return 0;
-
-    const int house = getHouseIndex();
-    const int level = GiftData::getInstance()->getGiftLevel(house);
-    const int plays = GameData::getInstance()->getGamePlayTimes(house, GiftData::getInstance()->getGiftGame(house));
-    return plays >= GameStruct::MostPlays ? level : StarsOfEarlyPlays[static_cast<std::size_t>(level - 1)];
+    return DataManager::getGiftStarNumber(getHouseIndex());
 }
 
 void RoomGiftManager::setGiftVisible(bool visible)
