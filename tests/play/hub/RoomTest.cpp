@@ -254,6 +254,49 @@ TEST_F(Rooms, LetASweepCollectTheStars)
     EXPECT_EQ(saved("House001_GiftLevel"), 0);
 }
 
+/// The ring goes from the level before the gift, and the pet's level rises as the stars arrive, though the hearts have
+/// been saved when the gift opened.
+TEST_F(Rooms, CountTheHeartsOfAGiftAsItsStarsArriveAndOnlyOnce)
+{
+    leaveGift(StarsOnly, 0, 3);
+    settings().setInt("Role001_LvNumber", 2);
+    enterRoom();
+    EXPECT_EQ(saved("Role001_LvNumber"), 7);
+    EXPECT_TRUE(shows(named("num") && withText("1")));
+    for (const auto& each : findAll(star()))
+        tap(each);
+    waitFor(named("num") && withText("2"));
+    EXPECT_EQ(countSounds("role_up"), 1);
+    leaveRoom();
+    EXPECT_EQ(saved("Role001_LvNumber"), 7);
+
+    enterRoom();
+    EXPECT_TRUE(shows(named("num") && withText("2")));
+    leaveRoom();
+    EXPECT_EQ(saved("Role001_LvNumber"), 7);
+    EXPECT_EQ(countSounds("role_up"), 1);
+}
+
+TEST_F(Rooms, KeepTheHeartsOfAnOpenedGiftWhenTheGameIsKilledBeforeTheStarsArrive)
+{
+    leaveGift(PropGift, 5, 3);
+    settings().setInt("Role001_LvNumber", 2);
+    inKilledRun([&] {
+        enterRoom();
+        EXPECT_EQ(count(star()), 5);
+        wait(8);
+    });
+    EXPECT_EQ(saved("Role001_LvNumber"), 7);
+    EXPECT_EQ(saved("House001_GiftLevel"), 0);
+    EXPECT_EQ(saved("House001_Prop005_Location"), InBar);
+
+    enterRoom();
+    EXPECT_EQ(count(star()), 0);
+    EXPECT_TRUE(shows(named("num") && withText("2")));
+    leaveRoom();
+    EXPECT_EQ(saved("Role001_LvNumber"), 7);
+}
+
 class ImpatientChild : public HubPlay, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(, ImpatientChild, testing::Values(StarsOnly, PropGift));
 

@@ -111,11 +111,25 @@ void PlayTest::conclude()
     }
 
     shutDown();
+    expectNoMisses();
+}
+
+void PlayTest::expectNoMisses() const
+{
     std::vector<std::string> misses = getMisses();
     std::ranges::sort(misses);
     misses.erase(std::unique(misses.begin(), misses.end()), misses.end());
     if (!misses.empty() && !m_allowsMisses)
         ADD_FAILURE() << "The game missed " << testing::PrintToString(misses);
+}
+
+void PlayTest::playEarlier(const std::function<void()>& play)
+{
+    try {
+        play();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
 }
 
 void PlayTest::inEarlierRun(const std::function<void()>& play)
@@ -125,16 +139,31 @@ void PlayTest::inEarlierRun(const std::function<void()>& play)
 
     settings().flush();
     const bool passed = runInChildProcess([&] {
-        try {
-            play();
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << error.what();
-        }
+        playEarlier(play);
         conclude();
         return !HasFailure();
     });
     if (!passed)
         throw PlayError("The earlier run failed");
+    openSettings();
+}
+
+void PlayTest::inKilledRun(const std::function<void()>& play)
+{
+    if (isLaunched())
+        throw PlayError("A killed run must come before this one launches the game");
+
+    settings().flush();
+    const bool killed = runInKilledChildProcess([&] {
+        // The game must not end first: whatever its ending would save stays unsaved.
+        playEarlier(play);
+        expectNoMisses();
+        if (HasFailure())
+            conclude();
+        return !HasFailure();
+    });
+    if (!killed)
+        throw PlayError("The killed run failed");
     openSettings();
 }
 

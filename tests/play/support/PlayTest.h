@@ -39,6 +39,8 @@ protected:
     /// Plays in another process on the same data folder, which then ends without saving anything more. What follows is
     /// a restart, so nothing may have launched the game before. Only files leave that process, not variables.
     void inEarlierRun(const std::function<void()>& play);
+    /// The same, but that process is killed at the end of the play, as a crash or a power cut would end it.
+    void inKilledRun(const std::function<void()>& play);
 
     /// Draws the frame. When TAVRO_SCREENSHOTS names a folder, as under scripts/screenshots, it is written there. The
     /// name may begin with a subfolder, and has no extension.
@@ -75,6 +77,9 @@ protected:
 
 private:
     void conclude();
+    void expectNoMisses() const;
+    /// Turns an error of the play into a failure.
+    static void playEarlier(const std::function<void()>& play);
     void writePicture(const char* folderVariable, const std::string& name, const Image& picture) const;
 
     bool m_allowsMisses = false;
