@@ -11,6 +11,9 @@ INTERFACE = {
     "camera": click(3500) * 0.6 + knock(1300) + (click(2200) * 0.6 + knock(850)).at(0.09)
               + motor(420, 0.3, 60).at(0.16) * 0.3,
     "count": (mallets("5,+5") + hit(Drum.BLOCK) * 0.5).repeated(3, 1) + fanfare("5+1'+3' - - -").at(3),
+    # Something opens for the child: a latch clicks, and a sparkle rises out of it.
+    "getfree": click(2800) * 0.5 + knock(1500) * 0.3 + (whoosh(1200, 4200, seconds=0.25) * 0.3
+                                                        + twinkle("5, 1 3 5 1'", 0.05) + glitter(0.5)).at(0.06),
     "common_ui_slide": Once(whoosh(500, 1500, 2600, seconds=0.45) + harp("1 3 5").at(0.1) * 0.25, SOFT_EFFECT),
     "common_001": pop(420) + harp("5, 1 3 5") * 0.7,
     "common_002": whoosh(800, 2200, seconds=0.2) * 0.4 + play(I.KALIMBA, "3 5 1'", 0.07, ring=0.2),  # an item chosen

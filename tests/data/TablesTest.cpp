@@ -46,9 +46,9 @@ TEST_F(TablesTest, ColumnsAreReadLeniently)
 TEST_F(TablesTest, GroupsMatchWholeSegmentsAndAMissingKeyAddsNothing)
 {
     using Sounds = ConfigDataTemplate<SoundTemplate>;
-    EXPECT_EQ(Sounds::Tem("Common:getfree"), nullptr);
-    EXPECT_EQ(Sounds::mapdata().size(), 230);
-    EXPECT_EQ(Sounds::Lis("Common").size(), 39);
+    EXPECT_EQ(Sounds::Tem("common:getfree"), nullptr);
+    EXPECT_EQ(Sounds::mapdata().size(), 231);
+    EXPECT_EQ(Sounds::Lis("Common").size(), 40);
     EXPECT_TRUE(Sounds::Lis("Comm").empty());
     EXPECT_EQ(LockHelper::getLvLock("pet09_cloth01"), 1);
 }

@@ -48,6 +48,7 @@ void SoundTemplate::InitData()
         {"Common:click",       "sound/button.mp3"},
         {"Common:close",       "sound/close.mp3"},
         {"Common:count",       "sound/count.mp3"},
+        {"Common:getfree",     "sound/getfree.mp3"},
         {"Common:pet01_happy", "sound/pet01_happy.mp3"},
         {"Common:pet01_sad",   "sound/pet01_sad.mp3"},
         {"Common:pet02_happy", "sound/pet02_happy.mp3"},

@@ -77,8 +77,12 @@ TEST_EVERY_SHAPE(Wardrobe, OpensTheLockOfANewLevelAndExplainsTheOthers)
     tap("levelButton/role");
     waitForGame(DressUp);
     EXPECT_EQ(count("_lock"), 8);
+    waitUntil("the lock to burst", [&] { return countSounds("getfree") > 0; });
+    wait(0.1);
+    screenshot("hub/14-lock-opens");
     waitForItems();
     EXPECT_EQ(count("_lock"), 7);
+    EXPECT_EQ(countSounds("getfree"), 1);
     choose(5);
     EXPECT_EQ(worn("Hat"), 2);
 
