@@ -253,15 +253,17 @@ TEST_F(KilledGift, LosesNoHeartOfAnOpenedGift)
     Settings::instance().setInt("House002_Prop005_Location", 1);
     ASSERT_TRUE(Settings::instance().flush());
 
+    // On a slow machine, each copy gets less far.
     std::minstd_rand random(1);
     std::uniform_int_distribution microseconds(0, 10000);
-    for (int round = 0; round < Kills && !HasFailure(); ++round) {
+    int found = 0;
+    for (int round = 0; (round < Kills || found < Kills) && round < Kills * 10 && !HasFailure(); ++round) {
         const int completed =
             killWhileSaving([&] { return open(); }, save, std::chrono::microseconds(microseconds(random)));
-        const int found = open();
+        found = open();
         ASSERT_TRUE(found == completed || found == completed + 1) << "Found save " << found << " after " << completed;
     }
-    EXPECT_GT(open(), Kills) << "Too few gifts were opened to tell";
+    EXPECT_GE(found, Kills) << "Too few gifts were opened to tell";
 }
 
 TEST_F(ProgressTest, LevelsRiseAtTheirThresholds)
