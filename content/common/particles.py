@@ -40,7 +40,7 @@ def cannon(angle):
 
 
 PARTICLES = {
-    "next": (GOLD, burst(130, 18, 40)),
+    "next": (GOLD, burst(165, 20, 40)),
     "oke": (HEARTS + GOLD[:1], burst(110, 16, 36, gravity=(0, 160))),
     "change01": (MAGIC, burst(120, 20, 46, tangential=300)),
     "change02": (MAGIC + HEARTS[1:], burst(230, 36, 54, duration=0.25, tangential=420)),

@@ -29,6 +29,8 @@ constexpr float ButtonFadeSeconds = 0.1f;
 
 constexpr int NextParticleTag = 1549;
 constexpr int NextRevealTag = 1550;
+// The sparkle bursts from behind the next button, so that it rings the arrow rather than hides it.
+constexpr int NextParticleZOrder = -1;
 constexpr std::uint8_t NearlyOpaque = 200;
 
 const char* getMusicKey(GameNumber game)
@@ -252,7 +254,7 @@ void PBase::repeatDelayTipNextBtn()
 
 void PBase::playNextParticle()
 {
-    KSUtils::playParticle("particles/next.plist", m_nextButton);
+    KSUtils::playParticle("particles/next.plist", m_nextButton, NextParticleZOrder);
 }
 
 void PBase::countDown321go(std::function<void()> onDone)

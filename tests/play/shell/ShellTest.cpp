@@ -1,7 +1,9 @@
 #include "app/TestGameMenu.h"
 #include "data/GameUtil.h"
 #include "engine/files/Files.h"
+#include "engine/scene/View.h"
 #include "framework/dialogs/TRModalDialog.h"
+#include "play/NodeFacts.h"
 #include "play/support/PlayTest.h"
 
 #include <gmock/gmock.h>
@@ -14,6 +16,13 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 constexpr int Game = 3;
+// Of the button's box, the part that is surely face and not rim or corner.
+constexpr float FaceShare = 0.4f;
+
+bool isGold(Color4 color)
+{
+    return color.r > 220 && color.g > 150 && color.b + 100 < color.r;
+}
 
 class Shell : public PlayTest {
 protected:
@@ -26,6 +35,22 @@ protected:
     int countLitHearts()
     {
         return count(nameStartsWith("heart_") && where([](const Node& heart) { return heart.getScaleX() > 0.9f; }));
+    }
+
+    /// The pixels of the stars' gold within the round face of the button, as drawn now.
+    int countGoldOnTheFace(const Node& button)
+    {
+        const Rect box = View::instance().toPixels(worldBoxOf(button));
+        const float radius = FaceShare * std::min(box.width, box.height);
+        const Image picture = takePicture();
+        int gold = 0;
+        for (int y = 0; y < picture.getHeight(); ++y) {
+            for (int x = 0; x < picture.getWidth(); ++x) {
+                const Vec2 pixel(x, picture.getHeight() - 1 - y);
+                gold += pixel.distanceTo(box.center()) < radius && isGold(picture.at(x, y)) ? 1 : 0;
+            }
+        }
+        return gold;
     }
 
     void chooseFromMenu(const std::string& picture)
@@ -166,6 +191,19 @@ TEST_F(Shell, ANextButtonThatIsWithdrawnAtOnceNeverAppears)
     tap("offer");
     wait(1);
     EXPECT_EQ(next->getOpacity(), Opaque);
+}
+
+TEST_F(Shell, TheNextButtonsSparkleLeavesTheButtonInSight)
+{
+    gotoGame(Game);
+    tap("offer");
+    // The stars burst out 0.2 s after the offer.
+    double since = 0;
+    for (double moment : {0.25, 0.35, 0.45, 0.6}) {
+        wait(moment - std::exchange(since, moment));
+        ASSERT_TRUE(shows(named("particles/next.plist"))) << "the sparkle plays";
+        EXPECT_EQ(countGoldOnTheFace(*find(withFile("common/next.png"))), 0) << moment << " s after the offer";
+    }
 }
 
 TEST_F(Shell, ShowsAnInterstitialAfterThreeGames)
