@@ -43,7 +43,7 @@ def styling(pack, pet_x):
     pack.picture(f"{STYLE}/light_00.png", art["hood-light"].paint("sun"))
     light = pack.picture(f"{STYLE}/light_01.png", art["hood-light"].hide("aura").paint("coral"))
     steam = pack.particles("particles/hood_steam.plist", [particles.art["bubble"], *particles.MAGIC], count=60,
-                           duration=1.4, life=(0.5, 0.8), x=(-250, 250), angle=(200, 340), speed=(80, 240),
+                           duration=1.4, life=(0.5, 0.8), x=(-170, 170), angle=(215, 325), speed=(80, 240),
                            gravity=(0, 260), size=(26, 56), spin=(-120, 120))
     pack.particles("particles/hairchange.plist", particles.GOLD + particles.HEARTS, **particles.burst(280, 36, 48))
     return [

@@ -164,6 +164,31 @@ TEST_F(Salon, MaskNeedsBothStocksAndTwelveHalfTurnsOneWay)
     EXPECT_FALSE(shows(nextButton())) << "one button twice is no pair";
 }
 
+TEST_F(Salon, TheHoodComesDownOnThePetBesideTheChartAndTheKeys)
+{
+    gotoGame(Game);
+    bool seen = false;
+    SalonWalkthrough walkthrough(*this, [&](const std::string& moment) {
+        if (moment != "hood")
+            return;
+        seen = true;
+        const Rect hood = worldBoxOf(*find("hoodLayer/hood"));
+        ASSERT_TRUE(hood.intersects(worldBoxOf(*find(ofClass("Role") && inside("roleLayer")))));
+        for (const char* uncovered : {"tips", "hairstyleUI/button_01", "hairstyleUI/button_02", "hairstyleUI/button_03",
+                                      "hairstyleUI/button_04"})
+            EXPECT_FALSE(hood.intersects(worldBoxOf(*find(uncovered)))) << uncovered;
+    });
+    walkthrough.fillBowl(1, 1);
+    walkthrough.pressNext();
+    walkthrough.stir();
+    walkthrough.dipIntoDish();
+    walkthrough.daub();
+    walkthrough.wipe();
+    // The heart key, pressed, shows its halo nearest the hood.
+    walkthrough.dryHair(1, 3);
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(Salon, DyeLandsUnderTheBrushAndEarlierColoursStay)
 {
     setScreenSize({2340, 1080});
