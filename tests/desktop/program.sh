@@ -20,11 +20,18 @@ fail() {
 
 # refuses WORD COMMAND...: it ends by itself with an error and one line, which has the word in it.
 refuses() {
-    local word=$1 said status=0
+    local word=$1 said
     shift
+    status=0
     said=$(timeout 60 "$@" 2>&1) || status=$?
     ((status > 0 && status < 124)) || fail "$* ended with status $status"
     [[ $said == *"$word"* && $said != *$'\n'* ]] || fail "$* said: $said"
+}
+
+# misused WORD ARGUMENT...: a wrong use of the command line is refused with status 2, as by other programs.
+misused() {
+    refuses "$1" "$tavro" "${@:2}"
+    ((status == 2)) || fail "$tavro ${*:2} ended with status $status"
 }
 
 # eventually WHAT COMMAND...
@@ -53,9 +60,14 @@ shows() {
 }
 
 refusals() {
+    local help
     unset DISPLAY
-    refuses --fast "$tavro" --fast
-    refuses --size "$tavro" --size 0x768
+    misused --fast --fast
+    misused --size --size 0x768
+    misused --size --size foo
+    misused --data-dir --data-dir
+    help=$("$tavro" --help) || fail "the help ended with status $?"
+    [[ $help == *--size* ]] || fail "the help said: $help"
     refuses display "$tavro"
     refuses saves "$tavro" --data-dir /proc/none
     mkdir -p lonely/bin && cp "$tavro" lonely/bin/

@@ -23,7 +23,14 @@ int main(int argumentCount, char** arguments)
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     app.add_option_function<std::string>("--size", readSize, "The window, in pixels")->type_name("WxH");
     app.add_option("--data-dir", options.dataFolder, "Where the saves lie")->type_name("DIR");
-    CLI11_PARSE(app, argumentCount, arguments);
+    try {
+        app.parse(argumentCount, arguments);
+    } catch (const CLI::ParseError& error) {
+        // A wrong use ends as with other command-line programs, rather than with the parser's own codes; help and
+        // the version end successfully.
+        constexpr int UsageErrorStatus = 2;
+        return app.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : UsageErrorStatus;
+    }
 
     try {
         Desktop(options).run(createGame());
