@@ -27,17 +27,17 @@ constexpr float NarrowestShape = 4.0f / 3;
 /// A frame that took this much of its interval was held by the display, whose beat a sleep would only disturb.
 constexpr double PacedByDisplay = 0.9;
 
-void shrinkToDisplay(SDL_Window* window)
+/// A window larger than the usable part of its display would lie partly off it, so it shrinks, keeping its shape.
+void fitToDisplay(SDL_Window* window, Size size)
 {
     SDL_Rect room;
     if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &room) != 0)
         return;
 
-    const float scale = std::min(room.w / DefaultSize.width, room.h / DefaultSize.height);
+    const float scale = std::min(room.w / size.width, room.h / size.height);
     if (scale >= 1)
         return;
-    SDL_SetWindowSize(window, static_cast<int>(DefaultSize.width * scale),
-                      static_cast<int>(DefaultSize.height * scale));
+    SDL_SetWindowSize(window, static_cast<int>(size.width * scale), static_cast<int>(size.height * scale));
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
@@ -92,8 +92,8 @@ void Desktop::openWindow(const Options& options)
         throw std::runtime_error(failure);
 
     SDL_StopTextInput();
-    if (!options.size && !options.fullscreen)
-        shrinkToDisplay(m_window->getHandle());
+    if (!options.fullscreen)
+        fitToDisplay(m_window->getHandle(), size);
     if (const auto icon = Image::load(IconFile, Alpha::Straight))
         SDL_SetWindowIcon(m_window->getHandle(), borrowAsSurface(*icon).get());
 }

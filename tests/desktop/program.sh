@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Tests the real program from outside: program.sh refusals|window|road PATH-OF-TAVRO
+# Tests the real program from outside: program.sh refusals|window|fitted|road PATH-OF-TAVRO
 set -euo pipefail
 
 tavro=$2
@@ -91,6 +91,23 @@ window() {
     xdotool windowmap "$id"
     eventually "the game to go on" is_busy
 
+    kill -TERM "$game"
+    wait "$game" || fail "the game ended with status $?"
+    game=
+}
+
+# The window's place and size, as "X Y WIDTH HEIGHT".
+geometry() { xdotool getwindowgeometry --shell "$id" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=//p' | paste -sd ' '; }
+
+is_fitted() { [[ $(geometry) == "0 200 1400 500" ]]; }
+
+# A window too large for the screen of 1400 by 900 is made smaller, in its own shape, and lies on the screen.
+fitted() {
+    local id
+    "$tavro" --size 2800x1000 &
+    game=$!
+    id=$(timeout 60 xdotool search --sync --name '^Tavro Game$')
+    eventually "the window to fit the screen" is_fitted
     kill -TERM "$game"
     wait "$game" || fail "the game ended with status $?"
     game=
