@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/Random.h"
 #include "engine/files/Files.h"
@@ -52,6 +53,9 @@ EngineTest::EngineTest()
     Clock::use(&clock);
     Random::fixSeed(1);
     BackgroundWork::setLockstep(true);
+    // An earlier test's sounds would play on in this one, and its muting would last.
+    Audio::instance().setDevice(nullptr);
+    Audio::instance().setMasterVolume(1);
 
     Files::instance().setResourceFolder(resources.path());
     Files::instance().setWritablePath(saves.path());
@@ -68,6 +72,8 @@ EngineTest::~EngineTest()
 {
     Director::instance().shutDown();
     Director::instance().purgeCaches();
+    // So that the next test's first frame is timed on its own clock, not since this test's last.
+    Director::instance().stopAnimation();
     Clock::use(nullptr);
 }
 
