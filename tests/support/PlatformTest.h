@@ -10,10 +10,15 @@
 
 namespace tavro {
 
-/// A test that is itself the platform side. It notes requests by their numbers, because those are what binds.
+/// A test that is itself the platform side, with the toolkit as a new process finds it. It notes requests by their
+/// numbers, because those are what binds.
 class PlatformTest : public EngineTest, protected PlatformSide {
 protected:
-    PlatformTest() { use(this); }
+    PlatformTest()
+    {
+        KSUtils::reset();
+        use(this);
+    }
     ~PlatformTest() override { use(nullptr); }
 
     static void answer(int result, int action, const std::string& data = {})

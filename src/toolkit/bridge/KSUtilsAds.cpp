@@ -63,6 +63,13 @@ void KSUtils::showAds(Text adId, char kind, int x, int y, int width, int height,
                                packSize(static_cast<int>(adSize.width), static_cast<int>(adSize.height))}));
 }
 
+void KSUtils::resetAds()
+{
+    s_adsDisabled = false;
+    s_lastBannerY = BannerAtTop;
+    s_interstitialCalls = 0;
+}
+
 int KSUtils::getAdsLastPosY()
 {
     return s_lastBannerY;

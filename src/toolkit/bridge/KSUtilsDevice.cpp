@@ -23,6 +23,11 @@ const std::string& askUntilAnswered(std::string& kept, PlatformAction query)
 
 }  // namespace
 
+void KSUtils::resetKeptAnswers()
+{
+    immortal<KeptAnswers>() = {};
+}
+
 std::string KSUtils::getDeviceType()
 {
     return askUntilAnswered(immortal<KeptAnswers>().deviceType, PlatformAction::GetDeviceType);

@@ -43,6 +43,16 @@ void KSUtils::start()
     Settings::instance().flush();
 }
 
+void KSUtils::reset()
+{
+    s_started = false;
+    immortal<AcceptedClicks>().timeByName.clear();
+    resetAds();
+    resetKeptAnswers();
+    clearAllEffectExcept({});
+    resetMusic();
+}
+
 bool KSUtils::isFirstRunAfterInstall()
 {
     return Settings::instance().getBool(FirstRunKey, true);

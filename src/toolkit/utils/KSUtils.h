@@ -45,6 +45,9 @@ public:
 
     /// Notes the run in the saved settings, once per process.
     static void start();
+    /// Forgets what the process has done so far (the start, the ads, the accepted clicks, the platform side's kept
+    /// answers, the effects and the music), as if it had just begun. One test process runs many tests.
+    static void reset();
     /// True throughout the first run.
     static bool isFirstRunAfterInstall();
     /// True only until the first run's start.
@@ -401,6 +404,10 @@ private:
 
     /// A request before the start is a programming error, and ends the program.
     static bool requireStart(const char* operation);
+    // What reset forgets of each subject.
+    static void resetAds();
+    static void resetKeptAnswers();
+    static void resetMusic();
     static void receiveAnswer(int result, PlatformAction action, Text data);
     static void deliverWaitingAnswer();
 

@@ -105,6 +105,12 @@ int s_fadeCount = 0;
 
 }  // namespace
 
+void KSUtils::resetMusic()
+{
+    stopBackgroundMusic();
+    music() = {};
+}
+
 bool KSUtils::getIsBGMusicMute()
 {
     return isSwitchedOn(MusicMuteKey);

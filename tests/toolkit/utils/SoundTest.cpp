@@ -14,7 +14,11 @@ using testing::HasSubstr;
 
 class SoundTest : public EngineTest {
 protected:
-    SoundTest() { KSUtils::addEffect(writeTone("sound/pop.mp3")); }
+    SoundTest()
+    {
+        KSUtils::reset();
+        KSUtils::addEffect(writeTone("sound/pop.mp3"));
+    }
 
     static float gainOf(AudioId id) { return Audio::instance().getGain(id); }
 
