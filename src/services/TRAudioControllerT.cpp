@@ -191,6 +191,16 @@ void TRAudioControllerT<Row>::tick(float seconds)
 }
 
 template <class Row>
+void TRAudioControllerT<Row>::reset()
+{
+    for (const auto& [key, sound] : m_states)
+        KSUtils::stopEffect(sound.effectId);
+    m_states.clear();
+    m_registeredFiles.clear();
+    m_lastChoices.clear();
+}
+
+template <class Row>
 void TRAudioControllerT<Row>::startTicking()
 {
     if (std::exchange(m_ticking, true))

@@ -56,6 +56,9 @@ public:
     static void split(const std::string& text, char separator, std::vector<std::string>& pieces);
 
     void tick(float seconds);
+    /// Stops the keys' sounds and forgets them with their choices and files, as at the start of a run. One test
+    /// process runs many tests.
+    void reset();
 
 private:
     void startTicking();

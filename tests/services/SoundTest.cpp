@@ -4,15 +4,22 @@
 #include "services/SoundTime.h"
 #include "support/EngineTest.h"
 #include "support/Tone.h"
+#include "toolkit/utils/KSUtils.h"
 
 #include <gmock/gmock.h>
 
 namespace tavro {
 namespace {
 
-/// Gives two keys of the table a tone of two seconds each.
+/// Gives two keys of the table a tone of two seconds each, and the sounds a fresh start.
 class KeyedSound : public EngineTest {
 protected:
+    KeyedSound()
+    {
+        KSUtils::reset();
+        sound.reset();
+    }
+
     static SoundTemplate& rewrite(const std::string& key, const std::string& file)
     {
         SoundTemplate& row = *ConfigDataTemplate<SoundTemplate>::Tem(key);
