@@ -30,6 +30,7 @@ void readRecordsAgain()
     *DataManager::getPaperData() = PaperData();
     *DataManager::getPropData() = PropData();
     *RoleLevelData::getInstance() = RoleLevelData();
+    *Umeng::getInstance() = Umeng();
 }
 
 class ProgressTest : public PlatformTest {
