@@ -35,6 +35,12 @@ class JavaSide : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        // A process can make one machine only, which lasts until the exit, so a repeated suite finds it made.
+        JavaVM* made = nullptr;
+        jsize count = 0;
+        if (JNI_GetCreatedJavaVMs(&made, 1, &count) == JNI_OK && count > 0)
+            return;
+
         std::array<std::string, 2> texts{"-Djava.class.path=" TAVRO_BRIDGE_JAR, "-Xcheck:jni"};
         std::array<JavaVMOption, 2> options{{{texts[0].data()}, {texts[1].data()}}};
         JavaVMInitArgs arguments{JNI_VERSION_1_8, options.size(), options.data()};
