@@ -1,4 +1,4 @@
-"""The start picture, the app's icon and the movie's skip button."""
+"""The start picture, the app's icon in the sizes that desktops look for, and the movie's skip button."""
 
 from content.pets import portraits
 from content.pets.species import PETS, ZIRED
@@ -6,6 +6,9 @@ from pack import HEIGHT, MARGIN, WIDTH, stack
 
 from . import scenery
 from .scenery import art, put
+
+# The sizes in which desktops look for an app's icon in their theme.
+_THEME_SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
 
 _GREETINGS = (("glad", "wave"), ("laugh", "stand"), ("happy", "cheer"), ("smile", "shy"), ("wink", "dance"))
 
@@ -30,4 +33,6 @@ def app_icon():
 def build(pack):
     pack.picture("launch/start.png", _start_picture())
     pack.picture("launch/icon.png", app_icon())
+    for size in _THEME_SIZES:
+        pack.picture(f"launch/hicolor/{size}x{size}/apps/tavro.png", app_icon().fitted(size, size, margin=0))
     pack.picture("button/next.png", art["skip"])
