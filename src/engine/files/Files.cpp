@@ -4,11 +4,12 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tavro {
@@ -17,20 +18,96 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <class Content>
-std::optional<Content> readWhole(const std::string& path)
+constexpr std::uintmax_t MiB = std::uintmax_t{1} << 20;
+constexpr std::uintmax_t TextBound = 16 * MiB;
+constexpr std::uintmax_t MediaBound = 64 * MiB;
+constexpr std::uintmax_t OtherBound = 256 * MiB;
+
+struct SizeBound {
+    std::string_view extension;
+    std::uintmax_t bytes;
+};
+
+/// Each lies far above the largest file of its kind, so that only a broken or foreign file reaches it, which is then
+/// refused before it can take all memory.
+constexpr std::array SizeBounds{SizeBound{".json", TextBound}, SizeBound{".plist", TextBound},
+                                SizeBound{".xml", TextBound},  SizeBound{".atlas", TextBound},
+                                SizeBound{".fnt", TextBound},  SizeBound{".txt", TextBound},
+                                SizeBound{".png", MediaBound}, SizeBound{".jpg", MediaBound},
+                                SizeBound{".mp3", MediaBound}, SizeBound{".wav", MediaBound}};
+
+std::uintmax_t sizeBoundOf(std::string_view path)
 {
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    const auto dot = name.rfind('.');
+    const std::string_view extension = dot == std::string_view::npos ? "" : name.substr(dot);
+    const auto bound = std::ranges::find(SizeBounds, extension, &SizeBound::extension);
+    return bound == SizeBounds.end() ? OtherBound : bound->bytes;
+}
+
+/// Closes the file when it goes.
+struct OpenFile {
+    explicit OpenFile(const std::string& path) : handle(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile()
+    {
+        if (handle >= 0)
+            ::close(handle);
+    }
+
+    const int handle;
+};
+
+/// Fills the whole of `content`; false when the file ends early or cannot be read.
+bool readInto(int file, std::span<std::uint8_t> content)
+{
+    while (!content.empty()) {
+        const auto count = ::read(file, content.data(), content.size());
+        if (count == 0) {
+            // It has become shorter since its size was taken.
+            errno = ENODATA;
+            return false;
+        }
+        if (count < 0 && errno != EINTR)
+            return false;
+        content = content.subspan(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    }
+    return true;
+}
+
+/// A file that is missing or cannot be read is told apart from one that is too large, which is refused unread.
+template <class Content>
+std::optional<Content> readWhole(const std::string& path, ReadFailure& failure)
+{
+    failure = ReadFailure::Missing;
     if (path.empty())
         return std::nullopt;
 
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    Content content(error ? 0 : size, 0);
-    std::ifstream stream(path, std::ios::binary);
-    if (error || !stream.read(reinterpret_cast<char*>(content.data()), std::ssize(content))) {
-        logError("Cannot read %s", path.c_str());
+    const OpenFile file(path);
+    struct stat status {};
+    if (file.handle < 0 || ::fstat(file.handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int error = file.handle < 0 || S_ISREG(status.st_mode) ? errno : EISDIR;
+        failure = error == ENOENT ? ReadFailure::Missing : ReadFailure::Unreadable;
+        logError("Cannot read %s: %s", path.c_str(), std::strerror(error));
         return std::nullopt;
     }
+
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (const std::uintmax_t bound = sizeBoundOf(path); size > bound) {
+        failure = ReadFailure::TooLarge;
+        logError("Cannot read %s: its %ju bytes are far more than a file of its kind has, at most %ju", path.c_str(),
+                 size, bound);
+        return std::nullopt;
+    }
+
+    Content content(size, 0);
+    if (!readInto(file.handle, std::span(reinterpret_cast<std::uint8_t*>(content.data()), content.size()))) {
+        failure = ReadFailure::Unreadable;
+        logError("Cannot read %s: %s", path.c_str(), std::strerror(errno));
+        return std::nullopt;
+    }
+    failure = ReadFailure::None;
     return content;
 }
 
@@ -39,6 +116,7 @@ bool writeAndSync(const std::string& path, std::span<const std::uint8_t> content
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (file < 0)
         return false;
+
 
     while (!content.empty()) {
         const auto written = ::write(file, content.data(), content.size());
@@ -136,7 +214,8 @@ std::string Files::require(const std::string& name) const
 
 std::optional<Bytes> Files::readData(const std::string& name) const
 {
-    auto data = readWhole<Bytes>(require(name));
+    ReadFailure failure = ReadFailure::None;
+    auto data = readWhole<Bytes>(require(name), failure);
 
     std::unique_lock lock(m_mutex);
     const DataFilter filter = m_dataFilter;
@@ -149,7 +228,13 @@ std::optional<Bytes> Files::readData(const std::string& name) const
 
 std::optional<std::string> Files::readText(const std::string& name) const
 {
-    return readWhole<std::string>(require(name));
+    ReadFailure failure = ReadFailure::None;
+    return readText(name, failure);
+}
+
+std::optional<std::string> Files::readText(const std::string& name, ReadFailure& failure) const
+{
+    return readWhole<std::string>(require(name), failure);
 }
 
 void Files::setDataFilter(DataFilter filter)

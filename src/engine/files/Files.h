@@ -18,6 +18,9 @@ inline std::string_view asText(const Bytes& bytes)
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+/// Why a read gave nothing.
+enum class ReadFailure { None, Missing, Unreadable, TooLarge };
+
 /// Finds and reads resources, and knows the folder that the game may write to. A name is either absolute, or relative
 /// to the search paths. Nothing about a file is remembered, and every operation may be called from any thread.
 class Files final {
@@ -42,9 +45,12 @@ public:
     /// Like fullPath, but a missing file is logged, as a miss when it belongs to the pack.
     std::string require(const std::string& name) const;
 
-    /// Both log a file that cannot be read. Only data passes through the filter.
+    /// Both log a file that cannot be read, or that is far larger than any file of its kind should be. Only data passes
+    /// through the filter.
     std::optional<Bytes> readData(const std::string& name) const;
     std::optional<std::string> readText(const std::string& name) const;
+    /// Also says why nothing was read.
+    std::optional<std::string> readText(const std::string& name, ReadFailure& failure) const;
     /// The filter may change every block that readData has read. An empty one removes it.
     void setDataFilter(DataFilter filter);
 

@@ -7,11 +7,39 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace tavro {
+
+namespace {
+
+constexpr const char* DamagedSuffix = ".damaged";
+/// Beyond these, something keeps damaging the file, and another copy of it would help nobody.
+constexpr int MostDamagedFiles = 1000;
+
+/// Fails with EEXIST when `to` is there already, even as a link to nothing, so that an earlier copy is never lost.
+bool moveToFreeName(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL)
+        return false;
+
+    // The file system cannot refuse to replace, so only a file that is there already is spared.
+    struct stat status {};
+    if (::lstat(to.c_str(), &status) == 0 || errno != ENOENT) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace
 
 Settings& Settings::instance()
 {
@@ -26,7 +54,18 @@ void Settings::open(std::string path)
     if (!Files::instance().exists(m_path))
         return;
 
-    const auto text = Files::instance().readText(m_path);
+    ReadFailure failure = ReadFailure::None;
+    const auto text = Files::instance().readText(m_path, failure);
+    if (failure == ReadFailure::Missing)
+        return;
+    if (failure == ReadFailure::Unreadable) {
+        // What it holds may be whole, for a later start that can read it.
+        logError("The settings in %s are left as they are, and nothing will be saved until the next start",
+                 m_path.c_str());
+        m_path.clear();
+        return;
+    }
+
     const auto root = text ? parseJson(*text, m_path) : std::nullopt;
     if (!root || !root->isMap()) {
         setDamagedFileAside();
@@ -40,16 +79,18 @@ void Settings::open(std::string path)
 
 void Settings::setDamagedFileAside()
 {
-    std::string aside = m_path + ".damaged";
-    for (int number = 2; Files::instance().exists(aside); ++number)
-        aside = formatText("%s.damaged%d", m_path.c_str(), number);
-
-    if (std::rename(m_path.c_str(), aside.c_str()) == 0) {
-        logWarning("The damaged settings are kept as %s", aside.c_str());
-    } else {
-        logError("Cannot set the damaged %s aside, so nothing will be saved", m_path.c_str());
-        m_path.clear();
+    for (int number = 1; number <= MostDamagedFiles; ++number) {
+        const std::string aside =
+            number == 1 ? m_path + DamagedSuffix : formatText("%s%s%d", m_path.c_str(), DamagedSuffix, number);
+        if (moveToFreeName(m_path, aside)) {
+            logWarning("The damaged settings are kept as %s", aside.c_str());
+            return;
+        }
+        if (errno != EEXIST)
+            break;
     }
+    logError("Cannot set the damaged %s aside, so nothing will be saved", m_path.c_str());
+    m_path.clear();
 }
 
 bool Settings::flush()

@@ -16,7 +16,8 @@ class Settings final {
 public:
     static Settings& instance();
 
-    /// Takes its values from the file from now on. A damaged file is set aside under another name.
+    /// Takes its values from the file from now on. A damaged file, or one far too large, is set aside under a name that
+    /// no earlier one has. A file that cannot be read is left as it is, and then nothing is saved until the next open.
     void open(std::string path);
     /// Replaces the file, if anything has changed. False when that fails, which leaves the old file as it was.
     bool flush();

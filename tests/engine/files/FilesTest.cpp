@@ -9,6 +9,8 @@
 
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <tuple>
 
 namespace tavro {
 namespace {
@@ -101,6 +103,22 @@ TEST_F(FilesTest, BrokenJsonAndPropertyListsAreRefusedWithOneLine)
     expectRefused(readJson, {"", "{\"a\": [1, 2", "{\"a\" 1}", "{} {}", "[1e999]", nested("[", "]")});
     expectRefused(readPropertyList, {"", "text", "<plist><dict><key>a</key><true/>", "<plist><what/></plist>",
                                      "<plist>" + nested("<array>", "</array>") + "</plist>"});
+}
+
+TEST_F(FilesTest, AFileFarLargerThanAnyOfItsKindIsRefusedUnreadByName)
+{
+    constexpr std::uintmax_t MiB = 1 << 20;
+    for (const auto& [name, size, isRead] : {std::tuple{"large.json", 15 * MiB, true},
+                                             {"huge.json", 17 * MiB, false},
+                                             {"large.png", 63 * MiB, true},
+                                             {"huge.png", std::uintmax_t{64} << 30, false}}) {
+        SCOPED_TRACE(name);
+        problems.clear();
+        std::filesystem::resize_file(files.fullPath(writeFile(name, "")), size);
+        EXPECT_EQ(files.readData(name).has_value(), isRead);
+        EXPECT_EQ(problems.size(), isRead ? 0u : 1u);
+        EXPECT_THAT(problems, testing::Each(HasSubstr(name)));
+    }
 }
 
 TEST(FolderLockTest, KeepsASecondCopyOutWhileItLives)

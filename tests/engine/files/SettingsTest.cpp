@@ -2,16 +2,22 @@
 
 #include "engine/files/Files.h"
 #include "engine/files/TemporaryFolder.h"
+#include "support/NoHandlesLeft.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <climits>
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 
 namespace tavro {
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uintmax_t HugeFile = std::uintmax_t{64} << 30;
 
 class SettingsTest : public testing::Test {
 protected:
@@ -99,6 +105,47 @@ TEST_F(SettingsTest, EachDamagedFileIsKeptUnderAnotherName)
     EXPECT_EQ(Files::instance().readText(path + ".damaged"), "{\"level\": 3");
     EXPECT_EQ(Files::instance().readText(path + ".damaged2"), "[]");
     EXPECT_EQ(reopen().getInt("level"), 1);
+
+    // Even a link to nothing is an earlier one, which may not be replaced.
+    fs::create_symlink("elsewhere", path + ".damaged3");
+    Files::writeAtomically(path, "{");
+    settings = reopen();
+    EXPECT_TRUE(fs::is_symlink(path + ".damaged3"));
+    EXPECT_EQ(Files::instance().readText(path + ".damaged4"), "{");
+}
+
+TEST_F(SettingsTest, AFileFarTooLargeIsSetAsideUnread)
+{
+    Files::writeAtomically(path, "{}");
+    fs::resize_file(path, HugeFile);
+    settings = reopen();
+    settings.setInt("level", 1);
+    EXPECT_TRUE(settings.flush());
+    EXPECT_EQ(fs::file_size(path + ".damaged"), HugeFile);
+    EXPECT_EQ(reopen().getInt("level"), 1);
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadIsNeitherMovedNorWrittenOver)
+{
+    settings.setInt("level", 7);
+    ASSERT_TRUE(settings.flush());
+    {
+        const NoHandlesLeft noHandles;
+        settings = reopen();
+    }
+    EXPECT_EQ(settings.find("level"), nullptr);
+    settings.setInt("level", 1);
+    EXPECT_FALSE(settings.flush());
+    EXPECT_EQ(Files::list(folder.path()), std::vector<std::string>{"settings.json"});
+    EXPECT_EQ(reopen().getInt("level"), 7);
+
+    fs::remove(path);
+    fs::create_directory(path);
+    settings = reopen();
+    settings.setInt("level", 1);
+    EXPECT_FALSE(settings.flush());
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
 }
 
 TEST_F(SettingsTest, AKillOrAFullDiskInMidWriteLeavesTheOldFile)
