@@ -111,12 +111,22 @@ std::optional<Content> readWhole(const std::string& path, ReadFailure& failure)
     return content;
 }
 
-bool writeAndSync(const std::string& path, std::span<const std::uint8_t> content)
+/// Beside the file. What a killed write has left there is replaced, and what cannot be, such as a folder, is left
+/// alone: then the file takes a free name of its own.
+int createTemporary(const std::string& path, std::string& temporary)
 {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (file < 0)
-        return false;
+    temporary = path + ".new";
+    ::unlink(temporary.c_str());
+    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (file >= 0 || errno != EEXIST)
+        return file;
 
+    temporary = path + ".new-XXXXXX";
+    return ::mkostemp(temporary.data(), O_CLOEXEC);
+}
+
+bool writeAndSync(int file, std::span<const std::uint8_t> content)
+{
 
     while (!content.empty()) {
         const auto written = ::write(file, content.data(), content.size());
@@ -245,10 +255,12 @@ void Files::setDataFilter(DataFilter filter)
 
 bool Files::writeAtomically(const std::string& path, std::span<const std::uint8_t> content)
 {
-    const std::string temporary = path + ".new";
-    if (!writeAndSync(temporary, content) || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::string temporary;
+    const int file = createTemporary(path, temporary);
+    if (file < 0 || !writeAndSync(file, content) || ::rename(temporary.c_str(), path.c_str()) != 0) {
         logError("Cannot write %s: %s", path.c_str(), std::strerror(errno));
-        ::unlink(temporary.c_str());
+        if (file >= 0)
+            ::unlink(temporary.c_str());
         return false;
     }
     syncFolder(folderOf(path));

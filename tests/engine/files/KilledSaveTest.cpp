@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <random>
 
 namespace tavro {
@@ -53,6 +55,33 @@ TEST(KilledSaveTest, EachRestartFindsTheWholeSaveOfBeforeOrOfAfter)
             ASSERT_EQ(settings.getString(std::to_string(key)), textOfSave(found));
     }
     EXPECT_LE(Files::list(folder.path()).size(), 2u) << "Unfinished files pile up";
+}
+
+TEST(KilledSaveTest, WhatAKilledSaveLeftInTheWayStopsNoLaterSave)
+{
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + SettingsFileName;
+    const std::string temporary = path + ".new";
+    const std::string elsewhere = folder.path() + "elsewhere";
+    ASSERT_TRUE(Files::writeAtomically(elsewhere, "untouched"));
+
+    const std::vector<std::function<void()>> leftovers{
+        [&] { ASSERT_TRUE(Files::writeAtomically(temporary, "{\"save\": 0")); },
+        [&] { fs::create_symlink(elsewhere, temporary); },
+        [&] { ASSERT_TRUE(fs::create_directory(temporary) && Files::writeAtomically(temporary + "/file", "")); }};
+    Settings settings;
+    settings.open(path);
+    for (int save = 1; save <= std::ssize(leftovers); ++save) {
+        SCOPED_TRACE(save);
+        leftovers[save - 1]();
+        for (int again = 0; again < 2; ++again)
+            ASSERT_TRUE(writeSave(settings, save * 10 + again));
+        settings.open(path);
+        EXPECT_EQ(settings.getInt("save"), save * 10 + 1);
+    }
+    EXPECT_EQ(Files::instance().readText(elsewhere), "untouched");
+    EXPECT_EQ(Files::list(folder.path()), (std::vector<std::string>{"elsewhere", SettingsFileName}));
 }
 
 }  // namespace
