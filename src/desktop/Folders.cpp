@@ -1,5 +1,7 @@
 #include "desktop/Folders.h"
 
+#include "engine/files/Files.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,7 +71,7 @@ std::string pictures()
 bool create(const std::string& folder)
 {
     std::error_code error;
-    fs::create_directories(folder, error);
+    Files::createFolders(folder, error);
     return fs::is_directory(folder, error);
 }
 

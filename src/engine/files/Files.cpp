@@ -138,7 +138,7 @@ bool writeAndSync(int file, std::span<const std::uint8_t> content)
     return ::close(file) == 0 && synced;
 }
 
-/// Makes a rename in the folder survive a loss of power.
+/// Makes a rename or a new entry in the folder survive a loss of power.
 void syncFolder(const std::string& folder)
 {
     const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -146,6 +146,21 @@ void syncFolder(const std::string& folder)
         return;
     ::fsync(handle);
     ::close(handle);
+}
+
+/// Those of the folder and the folders above it that are not there yet, from the outermost in.
+std::vector<fs::path> missingFolders(const fs::path& path)
+{
+    std::vector<fs::path> missing;
+    std::error_code error;
+    fs::path folder = path.has_filename() ? path : path.parent_path();
+    for (; !folder.empty() && !fs::exists(folder, error); folder = folder.parent_path()) {
+        missing.push_back(folder);
+        if (!folder.has_relative_path())
+            break;
+    }
+    std::ranges::reverse(missing);
+    return missing;
 }
 
 bool isThere(const std::string& path)
@@ -275,9 +290,18 @@ bool Files::writeAtomically(const std::string& path, std::string_view text)
 bool Files::createFolders(const std::string& path)
 {
     std::error_code error;
-    fs::create_directories(path, error);
-    if (error)
+    if (!createFolders(path, error))
         logError("Cannot create the folder %s: %s", path.c_str(), error.message().c_str());
+    return !error;
+}
+
+bool Files::createFolders(const std::string& path, std::error_code& error)
+{
+    const std::vector<fs::path> missing = missingFolders(path);
+    fs::create_directories(path, error);
+    // Each new folder is an entry of the one above it, which a loss of power could otherwise take back.
+    for (const fs::path& folder : missing)
+        syncFolder(folder.has_parent_path() ? folder.parent_path() : ".");
     return !error;
 }
 

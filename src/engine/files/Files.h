@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace tavro {
@@ -60,6 +61,8 @@ public:
     static bool writeAtomically(const std::string& path, std::span<const std::uint8_t> content);
     static bool writeAtomically(const std::string& path, std::string_view text);
     static bool createFolders(const std::string& path);
+    /// The same without a log line. Either makes the new folders survive a loss of power.
+    static bool createFolders(const std::string& path, std::error_code& error);
     /// False, without a log line, when there is no such file.
     static bool remove(const std::string& path);
     /// The names of the plain files in a folder, sorted.
