@@ -74,8 +74,14 @@ void Desktop::openFolders(const std::string& dataFolder)
 
     if (!folders::create(dataFolder) || !Files::instance().setWritablePath(dataFolder))
         throw std::runtime_error("The folder for the saves cannot be created: " + dataFolder);
-    if (m_lock.emplace(dataFolder).isHeldByAnother())
+    // Without the lock, this copy could write over what another one saves, so it does not start at all.
+    const FolderLock& lock = m_lock.emplace(dataFolder);
+    if (lock.isHeldByAnother())
         throw std::runtime_error("The game is already running with the saves in " + dataFolder);
+    if (!lock.isHeld()) {
+        throw std::runtime_error("The game cannot make sure that it runs only once with the saves in " + dataFolder +
+                                 ": " + lock.getFailure());
+    }
 }
 
 void Desktop::openWindow(const Options& options)

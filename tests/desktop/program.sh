@@ -70,6 +70,12 @@ refusals() {
     [[ $help == *--size* ]] || fail "the help said: $help"
     refuses display "$tavro"
     refuses saves "$tavro" --data-dir /proc/none
+    # A lock that fails for any reason but another copy keeps this one out all the same. The leak checker cannot work
+    # under a tracer.
+    mkdir unlocked
+    refuses "only once" env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        strace -f -qq -o /dev/null -e trace=flock -e inject=flock:error=ENOLCK "$tavro" --data-dir unlocked
+    [[ -z $(ls -A unlocked) ]] || fail "a copy without the lock wrote $(ls -A unlocked)"
     mkdir -p lonely/bin && cp "$tavro" lonely/bin/
     refuses resources lonely/bin/tavro
 }

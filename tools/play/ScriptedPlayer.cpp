@@ -31,8 +31,11 @@ ScriptedPlayer::ScriptedPlayer(const std::string& dataFolder)
     if (!files.setWritablePath(dataFolder.empty() ? m_temporaryFolder.path() : dataFolder))
         throw PlayError("The data folder cannot be created");
     m_dataFolder = files.getWritablePath();
-    if (m_lock.emplace(m_dataFolder).isHeldByAnother())
+    const FolderLock& lock = m_lock.emplace(m_dataFolder);
+    if (lock.isHeldByAnother())
         throw PlayError("The game is already running on " + m_dataFolder);
+    if (!lock.isHeld())
+        throw PlayError("The data folder " + m_dataFolder + " cannot be kept from other copies: " + lock.getFailure());
     files.setResourceFolder(TAVRO_ASSETS);
     openSettings();
 

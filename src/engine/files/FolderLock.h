@@ -12,11 +12,15 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
-    bool isHeldByAnother() const { return m_heldByAnother; }
+    /// Only then may this copy write to the folder.
+    bool isHeld() const { return m_error == 0; }
+    bool isHeldByAnother() const;
+    /// Why the lock is not held, or empty when it is.
+    std::string getFailure() const;
 
 private:
     int m_handle;
-    bool m_heldByAnother;
+    int m_error = 0;
 };
 
 }  // namespace tavro

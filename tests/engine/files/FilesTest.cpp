@@ -4,12 +4,14 @@
 #include "engine/files/Language.h"
 #include "engine/files/Value.h"
 #include "support/EngineTest.h"
+#include "support/NoHandlesLeft.h"
 
 #include <gmock/gmock.h>
 
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <tuple>
 
 namespace tavro {
@@ -126,10 +128,33 @@ TEST(FolderLockTest, KeepsASecondCopyOutWhileItLives)
     const TemporaryFolder folder;
     {
         const FolderLock first(folder.path());
-        EXPECT_FALSE(first.isHeldByAnother());
-        EXPECT_TRUE(FolderLock(folder.path()).isHeldByAnother());
+        EXPECT_TRUE(first.isHeld());
+        const FolderLock second(folder.path());
+        EXPECT_TRUE(second.isHeldByAnother());
+        EXPECT_FALSE(second.isHeld());
     }
-    EXPECT_FALSE(FolderLock(folder.path()).isHeldByAnother());
+    EXPECT_TRUE(FolderLock(folder.path()).isHeld());
+}
+
+TEST(FolderLockTest, AFolderThatCannotBeLockedIsNeverTakenForFree)
+{
+    const TemporaryFolder folder;
+    const std::string file = folder.path() + "file";
+    ASSERT_TRUE(Files::writeAtomically(file, "not a folder"));
+
+    std::vector<std::unique_ptr<FolderLock>> locks;
+    locks.push_back(std::make_unique<FolderLock>(folder.path() + "missing"));
+    locks.push_back(std::make_unique<FolderLock>(file));
+    {
+        const NoHandlesLeft noHandles;
+        locks.push_back(std::make_unique<FolderLock>(folder.path()));
+    }
+    for (const auto& lock : locks) {
+        EXPECT_FALSE(lock->isHeld());
+        EXPECT_FALSE(lock->isHeldByAnother());
+        EXPECT_THAT(lock->getFailure(), testing::Not(testing::IsEmpty()));
+    }
+    EXPECT_TRUE(FolderLock(folder.path()).isHeld());
 }
 
 TEST(LanguageTest, FollowsTheUsersLocale)
