@@ -1,6 +1,7 @@
 #include "desktop/Desktop.h"
 
 #include "desktop/Folders.h"
+#include "desktop/Texts.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Speakers.h"
 #include "engine/core/Clock.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr const char* Title = "Tavro Game";
 constexpr const char* IconFile = "launch/icon.png";
 constexpr Size DefaultSize{1363, 768};
-/// The screens are drawn for nothing narrower, so a narrower window gets bars.
 constexpr float NarrowestShape = 4.0f / 3;
 /// A frame that took this much of its interval was held by the display, whose beat a sleep would only disturb.
 constexpr double PacedByDisplay = 0.9;
@@ -41,6 +41,12 @@ void fitToDisplay(SDL_Window* window, Size size)
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
+/// The screens are drawn for nothing narrower, so a narrower window gets bars.
+Size frameOf(Size surface)
+{
+    return {surface.width, std::min(surface.height, surface.width / NarrowestShape)};
+}
+
 void toggleFullscreen(SDL_Window* window)
 {
     const bool isFull = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
@@ -51,7 +57,9 @@ void toggleFullscreen(SDL_Window* window)
 
 Desktop::Desktop(const Options& options)
 {
-    openFolders(options.dataFolder.empty() ? folders::defaultSaves() : options.dataFolder);
+    const std::string dataFolder = options.dataFolder.empty() ? folders::defaultSaves() : options.dataFolder;
+    openFolders(dataFolder);
+    lockFolder(options, dataFolder);
     openWindow(options);
     Settings::instance().open(Files::instance().getWritablePath() + SettingsFileName);
     Audio::instance().setDevice(Speakers::open());
@@ -74,14 +82,59 @@ void Desktop::openFolders(const std::string& dataFolder)
 
     if (!folders::create(dataFolder) || !Files::instance().setWritablePath(dataFolder))
         throw std::runtime_error("The folder for the saves cannot be created: " + dataFolder);
-    // Without the lock, this copy could write over what another one saves, so it does not start at all.
+}
+
+/// Without the lock, this copy could write over what another one saves, so it does not start at all.
+void Desktop::lockFolder(const Options& options, const std::string& dataFolder)
+{
     const FolderLock& lock = m_lock.emplace(dataFolder);
-    if (lock.isHeldByAnother())
-        throw std::runtime_error("The game is already running with the saves in " + dataFolder);
-    if (!lock.isHeld()) {
-        throw std::runtime_error("The game cannot make sure that it runs only once with the saves in " + dataFolder +
-                                 ": " + lock.getFailure());
+    if (lock.isHeldByAnother()) {
+        refuse(options, std::string(texts::AlreadyRunning.english) + ' ' + dataFolder,
+               {.message = texts::AlreadyRunning.get(), .detail = dataFolder});
     }
+    if (!lock.isHeld()) {
+        refuse(options, std::string(texts::NotLocked.english) + ' ' + dataFolder + ": " + lock.getFailure(),
+               {.message = texts::NotLocked.get(), .detail = dataFolder});
+    }
+}
+
+/// Someone who started the game from a menu sees no terminal, so the refusal is shown in a window too, where there is
+/// a display for one.
+void Desktop::refuse(const Options& options, const std::string& line, const MessageBox::Content& content)
+{
+    try {
+        openWindow(options);
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error(line);
+    }
+    showUntilAnswered(content);
+    throw std::runtime_error(line);
+}
+
+void Desktop::showUntilAnswered(const MessageBox::Content& content)
+{
+    bool answered = false;
+    View::instance().setFrameSize(frameOf(m_window->getPixelSize()));
+    fitToWindow();
+    Director& director = Director::instance();
+    director.setOverlay(m_overlay);
+    m_overlay->show(makeRef<MessageBox>(content, [&answered](int) { answered = true; }), Overlay::Depth::Message);
+
+    while (!answered) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT)
+                answered = true;
+            else if (event.type == SDL_WINDOWEVENT)
+                fitToWindow();
+            else
+                m_input.handle(event);
+        }
+        director.runFrame();
+        m_window->present();
+        waitForNextFrame();
+    }
+    director.shutDown();
 }
 
 void Desktop::openWindow(const Options& options)
@@ -106,8 +159,7 @@ void Desktop::openWindow(const Options& options)
 
 void Desktop::launch()
 {
-    const Size surface = m_window->getPixelSize();
-    View::instance().setFrameSize({surface.width, std::min(surface.height, surface.width / NarrowestShape)});
+    View::instance().setFrameSize(frameOf(m_window->getPixelSize()));
     Director::instance().setOverlay(m_overlay);
     if (!m_game || !m_game->launch())
         throw std::runtime_error("The game could not start");
@@ -150,13 +202,18 @@ void Desktop::handle(const SDL_Event& event)
         m_input.handle(event);
 }
 
-void Desktop::followWindow()
+void Desktop::fitToWindow()
 {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(m_window->getHandle(), &width, &height);
     m_input.setWindowSize({width, height});
     View::instance().fitInto(m_window->getPixelSize());
+}
+
+void Desktop::followWindow()
+{
+    fitToWindow();
 
     const bool isAway = SDL_GetWindowFlags(m_window->getHandle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
     m_overlay->setPaused(isAway);

@@ -28,9 +28,13 @@ public:
 
 private:
     void openFolders(const std::string& dataFolder);
+    void lockFolder(const Options& options, const std::string& dataFolder);
+    [[noreturn]] void refuse(const Options& options, const std::string& line, const MessageBox::Content& content);
+    void showUntilAnswered(const MessageBox::Content& content);
     void openWindow(const Options& options);
     void launch();
     void handle(const SDL_Event& event);
+    void fitToWindow();
     void followWindow();
     void waitForNextFrame();
 

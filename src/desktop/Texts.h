@@ -14,6 +14,10 @@ constexpr Text ExitTitle{"Bye-bye?", "要说再见了吗？"};
 constexpr Text ExitQuestion{"Do you want to leave the game?", "你想退出游戏吗？"};
 constexpr Text AgeHint{"Please type your age first.", "请先输入你的年龄。"};
 
+constexpr Text AlreadyRunning{"The game is already running with the saves in", "游戏已经在运行了，存档在"};
+constexpr Text NotLocked{"The game cannot make sure that it runs only once with the saves in",
+                         "游戏无法确保只有一个在使用这里的存档："};
+
 constexpr Text SavedToAlbum{"Your picture is saved!", "照片保存好啦！"};
 constexpr Text NotSaved{"The picture could not be saved.", "照片没能保存。"};
 constexpr Text NoSharing{"This game sends nothing over the internet. Your picture is here:",

@@ -5,7 +5,8 @@ set -euo pipefail
 tavro=$2
 home=$(mktemp -d)
 game=
-trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$home"' EXIT
+second=
+trap 'for copy in $game $second; do kill -KILL "$copy" 2>/dev/null; done; rm -rf "$home"' EXIT
 cd "$home"
 export HOME=$home SDL_AUDIODRIVER=none
 unset XDG_DATA_HOME XDG_RUNTIME_DIR WAYLAND_DISPLAY SDL_VIDEODRIVER
@@ -85,7 +86,7 @@ window() {
     "$tavro" --size 800x450 &
     game=$!
     eventually "the first save" test -f .local/share/tavro/settings.json
-    refuses "already running" "$tavro"
+    refused_beside
 
     id=$(xdotool search --sync --name '^Tavro Game$')
     xdotool windowmove "$id" 0 0 windowsize "$id" 800 800
@@ -117,6 +118,22 @@ fitted() {
     kill -TERM "$game"
     wait "$game" || fail "the game ended with status $?"
     game=
+}
+
+# A second copy tells in a window of its own why it does not start, and ends when the tick is clicked.
+refused_beside() {
+    local id status=0 cream='^f[c-f][e-f][0-9a-f]e'
+    "$tavro" --size 800x450 2>second.txt &
+    second=$!
+    id=$(timeout 60 xdotool search --sync --all --pid "$second" --name '^Tavro Game$')
+    xdotool windowmove "$id" 500 400
+    eventually "the second copy's message" shows 660 550 "$cream"
+    xdotool mousemove --window "$id" 400 360 sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
+    wait "$second" || status=$?
+    second=
+    ((status == 1)) || fail "the second copy ended with status $status"
+    [[ $(<second.txt) == *"already running"* && $(<second.txt) != *$'\n'* ]] ||
+        fail "the second copy said: $(<second.txt)"
 }
 
 click() { xdotool mousemove --window "$id" "$1" "$2" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1; }
