@@ -2,7 +2,9 @@
 
 #include "engine/drawables/Sprite.h"
 
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace tavro {
 
@@ -26,10 +28,17 @@ public:
     /// Nodes that are visited between begin and end draw into the picture, one unit to the pixel. Pairs may nest.
     void begin();
     void beginWithClear(ColorF color = {});
+    /// Clears and draws only inside a box, in pixels from the bottom left, until end.
+    void beginWithClear(ColorF color, const Rect& area);
     void end();
     void clear(ColorF color = {});
     /// Draws a node as if it had no parent.
     void paint(Node& node);
+    /// Clears the picture and draws the layers into it, in order, shown or not, each as if it had no parent. When the
+    /// layers show the same textures as the last time, and nothing else has drawn into the picture since, only where
+    /// those textures have changed is drawn anew, which gives the same pixels as long as each layer keeps its place
+    /// and look. A texture tells its changes once, to the first composition that asks.
+    void compose(std::initializer_list<Sprite*> layers);
 
     /// With a colour, each frame clears the picture to it and draws this node's children into it.
     void setAutoDraw(std::optional<ColorF> clearColor) { m_autoDrawColor = clearColor; }
@@ -48,6 +57,8 @@ public:
     void visit(Renderer& renderer, const Transform& parent) override;
 
 private:
+    /// In this picture's pixels, where the layers may look different from the last composition.
+    Rect findChangedLayers(std::initializer_list<Sprite*> layers);
     void releaseFramebuffer();
 
     RefPtr<Texture> m_texture;
@@ -56,6 +67,8 @@ private:
     unsigned m_framebuffer = 0;
     unsigned m_depthStencil = 0;
     std::optional<ColorF> m_autoDrawColor;
+    std::vector<RefPtr<Texture>> m_composedLayers;
+    int m_composedVersion = 0;
     bool m_queueRenderMode = true;
 };
 

@@ -151,6 +151,14 @@ void Renderer::applyClip() const
     setBox(glScissor, toPixels.apply(m_target.clips.back()));
 }
 
+void Renderer::addDrawnArea(const Rect& box)
+{
+    if (box.isEmpty())
+        return;
+    Rect& area = m_target.drawnArea;
+    area = area.isEmpty() ? box : area.unitedWith(box);
+}
+
 void Renderer::setBlendEquation(BlendEquation equation)
 {
     if (equation == m_equation)
@@ -173,6 +181,18 @@ void Renderer::clear(ColorF color)
     // The screen's depth waits for prepareDepth: few frames use it, and clearing takes time.
     glClear(GL_COLOR_BUFFER_BIT | (m_target.framebuffer != 0 ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
     applyClip();
+    addDrawnArea({{}, m_target.size});
+}
+
+void Renderer::clearClip(ColorF color)
+{
+    if (!m_target.drawn)
+        return;
+
+    flush();
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    addDrawnArea(m_target.clips.back());
 }
 
 void Renderer::draw(Material material, const Quad& quad, const Transform& world)
@@ -183,8 +203,10 @@ void Renderer::draw(Material material, const Quad& quad, const Transform& world)
     Quad placed = quad;
     for (Vertex& vertex : placed)
         vertex.position = world.apply(vertex.position);
-    if (!boundsOf(placed).intersects(m_target.clips.back()))
+    const Rect bounds = boundsOf(placed);
+    if (!bounds.intersects(m_target.clips.back()))
         return;
+    addDrawnArea(bounds.intersection(m_target.clips.back()));
 
     if (coversWhatIsBehind(material, placed))
         material.blend = Blend::Replace;
@@ -220,6 +242,8 @@ void Renderer::drawCustom(const std::function<void()>& drawing)
     flush();
     drawing();
     ++m_counts.drawCalls;
+    // It may have drawn anywhere.
+    addDrawnArea(m_target.clips.back());
 }
 
 void Renderer::drawPrimitives(unsigned mode, std::span<const Vertex> vertices, const Material& material)

@@ -52,6 +52,8 @@ public:
 
     /// Clears the target's colour, depth and stencil.
     void clear(ColorF color);
+    /// Clears the colour inside the clip alone.
+    void clearClip(ColorF color);
     /// Call it before drawing with the depth test. It clears the screen's depth the first time in a frame.
     void prepareDepth();
     /// A quad that lies outside the target or the clip is skipped.
@@ -60,6 +62,8 @@ public:
     void drawCustom(const std::function<void()>& drawing);
     /// Draws loose vertices at once, as a GL primitive such as GL_LINES.
     void drawPrimitives(unsigned mode, std::span<const Vertex> vertices, const Material& material);
+    /// In the target's space, a box around all that has been drawn into it since pushTarget.
+    const Rect& getDrawnArea() const { return m_target.drawnArea; }
     /// Fills the image from the target's pixels, bottom row first.
     void readPixels(Image& image, Vec2 origin = {});
     void flush();
@@ -77,6 +81,7 @@ private:
         ShaderProgram::Matrix projection{};
         /// In the target's space; the last one holds.
         std::vector<Rect> clips{Rect()};
+        Rect drawnArea;
     };
     struct Counts {
         int drawCalls = 0;
@@ -86,6 +91,7 @@ private:
     static Target makeTarget(unsigned framebuffer, const Rect& viewport, Size size, const Rect& visible);
     void applyTarget() const;
     void applyClip() const;
+    void addDrawnArea(const Rect& box);
     bool coversWhatIsBehind(const Material& material, const Quad& quad) const;
     void prepareDraw(const Material& material, const void* vertices, std::size_t bytes);
     void createBuffers();

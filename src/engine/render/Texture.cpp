@@ -83,6 +83,13 @@ void Texture::forgetContent()
         setFilter(Filter::Linear);
 }
 
+void Texture::addChangedArea(const Rect& pixels)
+{
+    const Rect area = pixels.intersection({{}, getSize()});
+    if (!area.isEmpty())
+        m_changedArea = m_changedArea.isEmpty() ? area : m_changedArea.unitedWith(area);
+}
+
 void Texture::setFilter(Filter filter)
 {
     bindForChange();
@@ -172,6 +179,7 @@ void Texture::allocate(int width, int height, Alpha alpha, const void* pixels, S
     if (storage == Storage::WithMipmaps)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    m_changedArea = {{}, getSize()};
     setFilter(Filter::Linear);
     if (pixels)
         ++s_uploadCount;
@@ -189,6 +197,7 @@ bool Texture::update(int x, int y, const Image& image)
                     image.pixels().data());
     ++s_uploadCount;
     forgetContent();
+    addChangedArea({x, y, image.getWidth(), image.getHeight()});
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 
 namespace tavro {
 
@@ -53,6 +54,10 @@ public:
     void forgetContent();
     /// Changes each time that forgetContent is called.
     int getContentVersion() const { return m_contentVersion; }
+    /// Where pixels may have changed since the last call, from the first row. A picture that is sent counts whole, and
+    /// one that is drawn into counts the box of what was drawn.
+    Rect takeChangedArea() { return std::exchange(m_changedArea, {}); }
+    void addChangedArea(const Rect& pixels);
 
     void setFilter(Filter filter);
     void setWrap(Wrap wrap);
@@ -86,6 +91,7 @@ private:
     bool m_usesMipmaps = false;
     int m_contentVersion = 0;
     Rect m_usedBounds;
+    Rect m_changedArea;
     std::string m_name;
 };
 

@@ -1,6 +1,9 @@
 #include "DrawingTest.h"
 #include "engine/drawables/ColorLayer.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace tavro {
 namespace {
 
@@ -140,6 +143,97 @@ TEST_F(RenderTextureTest, DrawsItsChildrenAfreshAlsoInFramesThatGoUndrawn)
     EXPECT_EQ(image.at(21, 21), Blue);
     EXPECT_EQ(image.at(31, 21), Red);
     EXPECT_EQ(pixelAt({31, 21}), Red);
+}
+
+/// A picture painted to reveal another, as a paint-by-touch screen makes it: the quarters wherever a mask is painted.
+class Composition : public DrawingTest {
+protected:
+    Composition()
+    {
+        m_mask->getSprite().setAnchor({});
+        m_mask->getSprite().setBlend({BlendFactor::Zero, BlendFactor::SourceAlpha});
+        m_model->setVisible(false);
+        paintMask({0, 14}, 6);
+        compose();
+    }
+
+    void compose() { m_picture->compose({m_model.get(), &m_mask->getSprite()}); }
+    void paintMask(Vec2 corner, int side) { m_mask->paint(*makeSprite(Image(side, side, Color4::White), corner)); }
+    Rect takeRedrawnArea() { return m_picture->getTexture()->takeChangedArea(); }
+
+    /// Whether the picture is what clearing it and drawing every layer in full gives.
+    testing::AssertionResult isWhole()
+    {
+        const auto whole = RenderTexture::create(20, 20);
+        whole->begin();
+        m_model->setVisible(true);
+        m_model->visitAlone();
+        m_model->setVisible(false);
+        m_mask->getSprite().visitAlone();
+        whole->end();
+        const Image wanted = whole->toImage();
+        const Image made = m_picture->toImage();
+        if (std::ranges::equal(wanted.pixels(), made.pixels()))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "used bounds " << testing::PrintToString(made.getUsedBounds()) << " where a whole composition uses "
+               << testing::PrintToString(wanted.getUsedBounds());
+    }
+
+    RefPtr<RenderTexture> m_picture = RenderTexture::create(20, 20);
+    RefPtr<RenderTexture> m_mask = RenderTexture::create(20, 20);
+    RefPtr<Sprite> m_model = makeSprite(paintQuarters());
+};
+
+TEST_F(Composition, DrawsAnewOnlyWhereALayerChangedAndGivesThePixelsOfAWholeOne)
+{
+    EXPECT_EQ(takeRedrawnArea(), Rect(0, 0, 20, 20));
+    EXPECT_TRUE(isWhole());
+
+    // With a pixel more on each side, which filtering may reach.
+    paintMask({14, 15}, 3);
+    compose();
+    EXPECT_EQ(takeRedrawnArea(), Rect(13, 14, 5, 5));
+    EXPECT_TRUE(isWhole());
+
+    // The model's rows count from the top, the picture's from the bottom.
+    m_model->getTexture()->update(0, 0, Image(4, 4, Green));
+    compose();
+    EXPECT_EQ(takeRedrawnArea(), Rect(0, 15, 5, 5));
+    EXPECT_TRUE(isWhole());
+
+    compose();
+    EXPECT_EQ(takeRedrawnArea(), Rect());
+    EXPECT_FALSE(m_model->isVisible()) << "a hidden layer stays hidden";
+}
+
+TEST_F(Composition, DrawsAllOfItAfterAnyOtherChange)
+{
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"the picture drawn into", [&] { m_picture->paint(*ColorLayer::create(Blue)); }},
+        {"a layer's texture swapped for one shown before",
+         [&] {
+             const auto shown = Texture::create(Image(20, 20, Green));
+             shown->takeChangedArea();
+             m_model->setTexture(shown);
+         }},
+        {"a layer cleared", [&] { m_mask->clear(); }},
+        {"a layer's texture sent anew",
+         [&] {
+             m_mask->getTexture()->replace(Image(20, 20, Color4::White));
+             m_mask->rebuildFramebuffer();
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        paintMask({5, 5}, 2);
+        compose();
+        change();
+        takeRedrawnArea();
+        compose();
+        EXPECT_EQ(takeRedrawnArea(), Rect(0, 0, 20, 20));
+        EXPECT_TRUE(isWhole());
+    }
 }
 
 TEST_F(RenderTextureTest, AProgramThatDoesNotCompileIsNullAndNotCached)
