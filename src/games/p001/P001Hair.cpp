@@ -160,6 +160,7 @@ void P001::step4_init()
     m_role->addChild(m_hair.output);
     m_baseHair = Sprite::createWithTexture(step3_getHairTextureByColorTag(0));
     m_baseHair->setAnchor({});
+    m_baseHair->setVisible(false);
     m_role->addChild(m_baseHair);
     step4_composeHair();
     m_role->setSlotTexture(RoleUtil::HairSlot, m_hair.output->getTexture(), true);
@@ -272,10 +273,7 @@ void P001::step4_brush_onTouchEnded(Node*, KSTouchEvent* event)
 
 void P001::step4_composeHair()
 {
-    m_hair.output->beginWithClear();
-    PaintInfo::stamp(*m_baseHair);
-    m_hair.composite->getSprite().visitAlone();
-    m_hair.output->end();
+    m_hair.output->compose({m_baseHair.get(), &m_hair.composite->getSprite()});
 }
 
 }  // namespace tavro::p001

@@ -56,10 +56,7 @@ void PaintInfo::stamp(Sprite& sprite)
 
 void PaintInfo::visit() const
 {
-    composite->beginWithClear();
-    stamp(*model);
-    canvas->getCanvasSprite().visitAlone();
-    composite->end();
+    composite->compose({model.get(), &canvas->getCanvasSprite()});
 }
 
 bool PaintInfo::isUnderTool(const Touch& touch) const
