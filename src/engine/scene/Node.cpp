@@ -3,6 +3,7 @@
 #include "engine/actions/Action.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/NameLookups.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -74,6 +75,7 @@ const Node::Children& Node::getChildren() const
 
 Node* Node::getChildByName(std::string_view name) const
 {
+    NameLookups::note(*this, name);
     const auto found = std::ranges::find(getChildren(), name, &Node::m_name);
     return found == m_children.end() ? nullptr : found->get();
 }

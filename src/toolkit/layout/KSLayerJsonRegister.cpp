@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/drawables/ParticleSystem.h"
 #include "engine/drawables/TileMap.h"
+#include "engine/scene/NameLookups.h"
 #include "engine/text/Label.h"
 #include "toolkit/layout/KSLayerJson.h"
 #include "toolkit/nodes/KSButton.h"
@@ -82,6 +83,7 @@ TileMap* KSLayerJson::getSubTMXTiledMap(std::string_view name) const
 
 int KSLayerJson::getSubNodeIndexByKey(std::string_view name) const
 {
+    NameLookups::note(*this, name);
     const auto found = std::ranges::find(m_subNodes, name, &SubNode::name);
     return found == m_subNodes.end() ? -1 : static_cast<int>(found - m_subNodes.begin());
 }

@@ -1,0 +1,38 @@
+#include "engine/scene/NameLookups.h"
+
+#include "engine/core/Immortal.h"
+
+#include <atomic>
+#include <mutex>
+
+namespace tavro {
+
+namespace {
+
+struct ListenerState {
+    std::atomic<bool> listening = false;
+    std::mutex mutex;
+    NameLookups::Listener listener;
+};
+
+}  // namespace
+
+void NameLookups::listen(Listener listener)
+{
+    auto& shared = immortal<ListenerState>();
+    const std::lock_guard lock(shared.mutex);
+    shared.listening = static_cast<bool>(listener);
+    shared.listener = std::move(listener);
+}
+
+void NameLookups::note(const Node& where, std::string_view name)
+{
+    auto& shared = immortal<ListenerState>();
+    if (!shared.listening.load(std::memory_order_relaxed))
+        return;
+    const std::lock_guard lock(shared.mutex);
+    if (shared.listener)
+        shared.listener(where, name);
+}
+
+}  // namespace tavro
