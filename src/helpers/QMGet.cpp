@@ -1,5 +1,6 @@
 #include "helpers/QMGet.h"
 
+#include "engine/core/Log.h"
 #include "engine/text/Label.h"
 #include "helpers/QMNode.h"
 #include "toolkit/nodes/KSButton.h"
@@ -52,6 +53,15 @@ Node* QMGet::child(Node* parent, std::initializer_list<std::string_view> names)
     for (const std::string_view name : names)
         parent = node(name, parent);
     return parent;
+}
+
+void QMGet::reportMissing(std::string_view name, const Node& parent, const KSLayerJson* layout)
+{
+    for (const Node* holder = &parent; holder && !layout; holder = holder->getParent())
+        layout = dynamic_cast<const KSLayerJson*>(holder);
+    const std::string file = layout ? layout->getJsonFileName() : "of the screen";
+    reportMiss("The layout %s has no node \"%s\" in \"%s\"", file.c_str(), std::string(name).c_str(),
+               parent.getName().c_str());
 }
 
 bool QMGet::child_WPos(std::string_view name, const Node* parent, Vec2& position)

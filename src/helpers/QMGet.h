@@ -20,13 +20,29 @@ public:
     static KSSkeletonAnimation* ks_skeleton(std::string_view name, const Node* parent);
     static KSButton* ks_button(std::string_view name, const Node* parent);
 
+    /// For a child that the screen needs, so that a layout which lacks it is found out: one that is missing, or of
+    /// another kind, gives null and is a miss that names it and the layout that built its parent. Without a parent
+    /// it gives null alone, as the parent's own lookup has told of that.
+    template <class T = Node>
+    static T* need(std::string_view name, const Node* parent)
+    {
+        T* found = dynamic_cast<T*>(node(name, parent));
+        if (!found && parent)
+            reportMissing(name, *parent, nullptr);
+        return found;
+    }
+
     /// Follows the names down the tree.
     static Node* child(Node* parent, std::initializer_list<std::string_view> names);
-    /// The child of a layout's named node.
+    /// The child of a layout's named node. Either one missing is a miss.
     template <class T = Node>
     static T* child(std::string_view name, std::string_view parentName, const KSLayerJson* layout)
     {
-        return dynamic_cast<T*>(node(name, layout->getSubNode(parentName)));
+        const Node* parent = layout->getSubNode(parentName);
+        T* found = dynamic_cast<T*>(node(name, parent));
+        if (!found && parent)
+            reportMissing(name, *parent, layout);
+        return found;
     }
 
     /// A child's position in the world, or for the parent of `other`. A missing child gives false, or zero.
@@ -37,6 +53,10 @@ public:
 
     /// The highest or the lowest z order among the children, or -2 without any.
     static int children_limit_zoder(const Node* parent, bool max);
+
+private:
+    /// Names the layout, when none is given, by the nearest one that holds the parent.
+    static void reportMissing(std::string_view name, const Node& parent, const KSLayerJson* layout);
 };
 
 /// Removes a named node, and answers whether there was one.
