@@ -96,9 +96,13 @@ bool P003::addRacers(ParallaxNode& scenery)
     racers[2]->setSpeedRatioType(1 - type);
 
     for (int lane = 0; lane < LaneCount; ++lane) {
-        Node* icon = getSceneJson()->getSubNode(formatText("sign_%02d", lane + 1));
-        QMGet::sprite("pic", icon)->setTextureFile(formatText("game/P003_surf/progressbar/pet%02d.png", pets[lane]));
-        racers[lane]->setProgressIcon(*icon);
+        // The bar only shows the race; without a sign the pet races on unmarked.
+        const std::string sign = formatText("sign_%02d", lane + 1);
+        if (Node* icon = getSceneJson()->getSubNode(sign)) {
+            if (auto* picture = QMGet::child<Sprite>("pic", sign, getSceneJson()))
+                picture->setTextureFile(formatText("game/P003_surf/progressbar/pet%02d.png", pets[lane]));
+            racers[lane]->setProgressIcon(*icon);
+        }
         racers[lane]->setPosition(EntryPlaces[lane]);
         m_race->addChild(racers[lane], getLaneZOrder(lane) + 1, lane);
         m_racers.push_back(racers[lane]);

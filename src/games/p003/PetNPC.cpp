@@ -98,6 +98,8 @@ bool P003::PetNPC::addDistance(float step)
 
 void P003::PetNPC::changeProgressNode()
 {
+    if (!m_progressIcon || !m_progressIcon->getParent())
+        return;
     const float way = m_progressIcon->getParent()->getContentSize().width - BarLeftMargin - BarRightMargin;
     m_progressIcon->setPositionX(BarLeftMargin + m_distance / CourseLength * way);
 }

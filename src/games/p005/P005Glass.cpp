@@ -137,8 +137,10 @@ void P005::step1_next()
 void P005::step1_takeGlass(int number)
 {
     const std::string picture = formatText("game/P005_icedrink/glass/glass%02d", number);
-    QMGet::ks_sprite("glass01", m_glass)->loadSpriteTexture(picture + ".png");
-    QMGet::ks_sprite("glass01_1", m_glass)->loadSpriteTexture(picture + "_1.png");
+    if (KSSprite* glass = QMGet::need<KSSprite>("glass01", m_glass))
+        glass->loadSpriteTexture(picture + ".png");
+    if (KSSprite* shine = QMGet::need<KSSprite>("glass01_1", m_glass))
+        shine->loadSpriteTexture(picture + "_1.png");
     m_glassMask->setTextureFile(picture + "_2.png");
     m_glassMask->setBlend(Mask);
     m_glass->setTag(number);
