@@ -26,6 +26,12 @@ namespace tavro {
 namespace {
 
 constexpr float FadeSeconds = 0.8f;
+// For the grown-up at the desktop: the log and the misses have named what is missing.
+constexpr const char* BrokenTitle = "Tavro Game";
+constexpr const char* BrokenMessage =
+    "The island cannot be shown, because a part of the game's pictures is missing. Installing the game again should "
+    "mend this. The game ends now.";
+constexpr const char* BrokenButton = "OK";
 constexpr float LeaveSeconds = 0.5f;
 constexpr int ShortestMilliseconds = 500;
 constexpr int WatchdogTag = 1287;
@@ -303,11 +309,18 @@ void Loading::showNextScene()
     TRToolbar::setBackKeyEnabled(true);
     if (!m_nextScene) {
         logError("Game %d cannot be built", toNumber(m_game));
-        m_game == GameNumber::MainMap ? Director::instance().end() : gotoScene(GameNumber::MainMap);
+        m_game == GameNumber::MainMap ? endForGood() : gotoScene(GameNumber::MainMap);
         return;
     }
     fadeToScene(std::exchange(m_nextScene, nullptr));
     countInterstitial();
+}
+
+void Loading::endForGood()
+{
+    // Ended at once, the game would vanish before its message showed.
+    KSUtils::showMessage3Button(BrokenTitle, BrokenMessage, BrokenButton, std::nullopt, std::nullopt, 0,
+                                [](int, const std::string&) { Director::instance().end(); });
 }
 
 bool Loading::isInterstitialDue() const

@@ -51,6 +51,8 @@ private:
     void updateGetFreePlayFinish(float seconds);
     void showWhenTimeIsUp();
     void showNextScene();
+    /// Without the map there is nothing left to play; the game ends once someone has been told.
+    static void endForGood();
     void countInterstitial() const;
 
     static inline bool s_changing = false;

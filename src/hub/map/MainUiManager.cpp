@@ -48,11 +48,12 @@ bool MainUiManager::init()
     m_layer = layout().getSubLayer("houseUI");
     m_foreground = layout().getSubLayer("bg_front");
     m_buildingIcon = QMGet::child<KSBase>("icon", "buildUI", &layout());
-    m_backButton = QMGet::ks_sprite("backButton", m_layer);
-    m_levelButton = QMGet::ks_layer("levelButton", m_layer);
-    m_levelLabel = QMGet::label("num", m_levelButton);
-    m_head = QMGet::ks_sprite("role", m_levelButton);
-    if (!m_foreground || !m_buildingIcon || !m_backButton || !m_levelLabel || !m_head || !initRing())
+    // Without its button a room is still left by the back key.
+    m_backButton = QMGet::need<KSSprite>("backButton", m_layer);
+    m_levelButton = QMGet::need<KSLayer>("levelButton", m_layer);
+    m_levelLabel = QMGet::need<Label>("num", m_levelButton);
+    m_head = QMGet::need<KSSprite>("role", m_levelButton);
+    if (!m_foreground || !m_buildingIcon || !m_levelLabel || !m_head || !initRing())
         return false;
 
     const auto install = [this](KSBase& button, void (MainUiManager::*onClick)()) {
@@ -63,7 +64,8 @@ bool MainUiManager::init()
                     (this->*onClick)();
             });
     };
-    install(*m_backButton, &MainUiManager::onBackClicked);
+    if (m_backButton)
+        install(*m_backButton, &MainUiManager::onBackClicked);
     install(*m_levelButton, &MainUiManager::onLevelClicked);
 
     m_levelLabel->setText("0");
@@ -79,7 +81,7 @@ bool MainUiManager::init()
 
 bool MainUiManager::initRing()
 {
-    KSSprite* source = QMGet::ks_sprite("01", m_levelButton);
+    KSSprite* source = QMGet::need<KSSprite>("01", m_levelButton);
     if (!source)
         return false;
 
@@ -111,10 +113,12 @@ void MainUiManager::placeButtons()
     const Vec2 topLeft = Vec2(visible.left() + Margin, visible.top()) + shift;
     const Vec2 topRight = Vec2(visible.right() - Margin, visible.top()) + shift;
 
-    const Vec2 back = m_backButton->getContentSize().center();
     const Size ring = m_ring->getContentSize();
     const Vec2 icon = m_buildingIcon->nodeInstance()->getContentSize().center();
-    m_backButton->setPositionWorld(topLeft + Vec2(back.x, -back.y - Margin));
+    if (m_backButton) {
+        const Vec2 back = m_backButton->getContentSize().center();
+        m_backButton->setPositionWorld(topLeft + Vec2(back.x, -back.y - Margin));
+    }
     m_levelButton->setPositionWorld(topRight - Vec2(ring.width / 2, ring.height / 1.5f));
     m_buildingIcon->setPositionWorld(topRight - icon - Vec2(0, Margin));
 }
