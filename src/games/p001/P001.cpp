@@ -44,7 +44,7 @@ void P001::asyncLoadSceneResource()
 
 bool P001::init()
 {
-    if (!NVPBaseExtension::init() || !initSceneJson(LayoutFile) || !createRole())
+    if (!NVPBaseExtension::init() || !initSceneJson(LayoutFile) || !hasMixingTools() || !createRole())
         return false;
 
     for (const auto& stage : getSceneJson()->getChildren())
@@ -52,9 +52,13 @@ bool P001::init()
     getSceneJson()->setClipArea({{-BackdropMargin, 0}, Size(DesignSize.width + 2 * BackdropMargin, DesignSize.height)},
                                 false);
     m_face = getPart<KSLayer>("roleLayer", "face");
+    if (!m_face)
+        return false;
     m_face->setVisible(false);
-    getPart<ParticleSystem>("hoodLayer", "Particle_pos")->stop();
-    getPart("hoodLayer", "light")->setTag(1);
+    if (auto* steam = getPart<ParticleSystem>("hoodLayer", "Particle_pos"))
+        steam->stop();
+    if (Node* light = getPart("hoodLayer", "light"))
+        light->setTag(1);
     m_hairFile = step3_getHairFileNameByButtonTag(0, 0);
 
     addNextBtn(false);
@@ -64,6 +68,16 @@ bool P001::init()
     return true;
 }
 
+bool P001::hasMixingTools() const
+{
+    bool whole = true;
+    for (const char* name : {"stickLayer", "stockLayer"})
+        whole &= getLayer(name) != nullptr;
+    for (const auto& [layer, part] : {std::pair{"bagLayer", "items"}, {"bowlLayer", "plaster"}, {"bowlLayer", "stick"}})
+        whole &= getPart(layer, part) != nullptr;
+    return whole;
+}
+
 bool P001::createRole()
 {
     m_role = Role::create(getPet(), false);
@@ -71,6 +85,8 @@ bool P001::createRole()
         return false;
 
     Node* placeholder = getPart("roleLayer", "role");
+    if (!placeholder)
+        return false;
     m_role->setScale(placeholder->getScaleX(), placeholder->getScaleY());
     placeholder->getParent()->addChild(m_role, placeholder->getZOrder());
     placeholder->removeFromParent();
@@ -160,7 +176,8 @@ Node* P001::findPart(std::string_view parent, std::string_view name) const
     const Node* holder = getSceneJson()->getSubNode(parent);
     Node* part = holder ? findDescendant(*holder, name) : nullptr;
     if (!part)
-        reportMiss("node %s of %s", std::string(name).c_str(), std::string(parent).c_str());
+        reportMiss("The layout %s has no node \"%s\" in \"%s\"", LayoutFile, std::string(name).c_str(),
+                   std::string(parent).c_str());
     return part;
 }
 

@@ -46,6 +46,8 @@ private:
     void stepEnd(int step) override;
     void onNextBtnClickedCallback() override;
     void runStepHandler(int step, Handler StepHandlers::*which);
+    /// Whether the layout has what the first step mixes with.
+    bool hasMixingTools() const;
     bool createRole();
     void playCompleteAnimation();
 

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/drawables/ParticleSystem.h"
 #include "games/p001/P001.h"
+#include "helpers/QMGet.h"
 #include "toolkit/nodes/KSButton.h"
 
 #include <charconv>
@@ -37,7 +38,8 @@ void P001::step1_init()
     setShown({"bgLayer01", "bowlLayer", "stickLayer", "stockLayer", "bagLayer"}, true);
     getLayer("stickLayer")->setOpacity(0);
     getPart("bagLayer", "items")->setVisible(false);
-    getPart<ParticleSystem>("bagLayer", "particle")->stop();
+    if (auto* sparkle = getPart<ParticleSystem>("bagLayer", "particle"))
+        sparkle->stop();
 
     m_paste = getPart<KSSprite>("bowlLayer", "plaster");
     m_paste->setCascadingOpacity(false);
@@ -50,8 +52,9 @@ void P001::step1_init()
 
     getLayer("stockLayer")->setEnabled(false, true);
     for (const auto& stock : getLayer("stockLayer")->getChildren()) {
-        setDragHooks(asSprite(*stock->getChildByName("icon")), &P001::step1_stock_onTouchAble,
-                     &P001::step1_stock_onWillMoveTo, &P001::step1_stock_onTouchEnded);
+        if (auto* icon = QMGet::need<KSSprite>("icon", stock.get()))
+            setDragHooks(*icon, &P001::step1_stock_onTouchAble, &P001::step1_stock_onWillMoveTo,
+                         &P001::step1_stock_onTouchEnded);
     }
 
     m_stick = getPart<KSSprite>("bowlLayer", "stick");
@@ -86,8 +89,10 @@ void P001::step1_end()
 {
     setShown({"bgLayer01", "bowlLayer", "stickLayer", "stockLayer", "bagLayer"}, false);
     setShown({"loopLayer", "bgLayer02"}, true);
-    for (const auto& stock : getLayer("stockLayer")->getChildren())
-        asSprite(*stock->getChildByName("icon")).removeTouchEventListener();
+    for (const auto& stock : getLayer("stockLayer")->getChildren()) {
+        if (auto* icon = QMGet::need<KSSprite>("icon", stock.get()))
+            icon->removeTouchEventListener();
+    }
     m_stick->removeTouchEventListener();
 }
 
