@@ -9,6 +9,7 @@
 #include "games/p002/washing/OilStep.h"
 #include "games/p002/washing/ShampooStep.h"
 #include "games/p002/washing/ShowerStep.h"
+#include "helpers/QMGet.h"
 #include "pet/Role.h"
 #include "toolkit/layout/KSActionTimeline.h"
 #include "toolkit/layout/KSLayerJsonPreload.h"
@@ -40,13 +41,16 @@ void P002::asyncLoadSceneResource()
 
 bool P002::init()
 {
-    if (!NVPBaseExtension::init() || !initSceneJson(LayoutFile) || !putPetInTub() || !createTipFinger())
+    if (!NVPBaseExtension::init() || !initSceneJson(LayoutFile) || !hasTools() || !putPetInTub() || !createTipFinger())
         return false;
 
-    for (const char* name : {"bubblelayer", "game02", "game03", "ui_layer", "game04"})
-        getSceneJson()->getSubNode(name)->setVisible(false);
+    for (const char* name : {"bubblelayer", "game02", "game03", "ui_layer", "game04"}) {
+        if (Node* stage = getSceneJson()->getSubNode(name))
+            stage->setVisible(false);
+    }
     // The tools have children of this name too.
-    getSceneJson()->getChildByName("p")->setVisible(false);
+    if (Node* mark = QMGet::need("p", getSceneJson()))
+        mark->setVisible(false);
     addNextBtn(false);
     createSteps();
     return true;
@@ -59,7 +63,9 @@ bool P002::putPetInTub()
         return false;
 
     Node* tub = getSceneJson()->getSubNode("crablayer");
-    Node* placeholder = tub->getChildByName("crab");
+    Node* placeholder = QMGet::need("crab", tub);
+    if (!placeholder)
+        return false;
     m_bathPet->setAnchor(placeholder->getAnchor());
     m_bathPet->setPosition(placeholder->getPosition());
     m_bathPet->setColor(DullFur);
@@ -67,6 +73,18 @@ bool P002::putPetInTub()
     tub->setScale(TubScale);
     placeholder->removeFromParent();
     return true;
+}
+
+bool P002::hasTools() const
+{
+    // Each step is played with its tool, which the finger holds by its grip; those that paint do so at their tip.
+    bool whole = true;
+    for (const auto& [name, paints] :
+         {std::pair{"hair_s", true}, {"xzq", false}, {"comb", false}, {"brush", true}, {"shower", false}}) {
+        const KSSprite* tool = getSceneJson()->getSubSprite(name);
+        whole &= tool && QMGet::need("offset", tool) && (!paints || QMGet::need("p", tool));
+    }
+    return whole;
 }
 
 void P002::createSteps()

@@ -43,6 +43,8 @@ public:
 
 private:
     bool init() override;
+    /// Whether the layout has every tool, with the points by which it is held and works.
+    bool hasTools() const;
     bool putPetInTub();
     void createSteps();
     Step& getStep(int number) const;
