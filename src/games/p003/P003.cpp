@@ -131,7 +131,8 @@ void P003::surfingFinish()
 void P003::endRace(int stars)
 {
     Common::sound.stopAllExcept({});
-    m_progressBar->runAction(moveBy(0.5f, {0, 400}));
+    if (m_progressBar)
+        m_progressBar->runAction(moveBy(0.5f, {0, 400}));
     unschedule(&P003::surfingUpdate);
     gameFinish(getGameNumber(), stars, 0);
 }

@@ -56,7 +56,8 @@ bool P003::init()
     fillPlayerLane();
     for (int lane = 1; lane < LaneCount; ++lane)
         fillRivalLane(lane);
-    m_player->watchWhales(*getSceneJson()->getSubNode("whaleLayer"));
+    if (Node* whales = getSceneJson()->getSubNode("whaleLayer"))
+        m_player->watchWhales(*whales);
     if (s_firstPlay)
         offerLesson();
     return true;
@@ -66,8 +67,8 @@ RefPtr<ParallaxNode> P003::addScenery()
 {
     auto scenery = ParallaxNode::create();
     for (int number = std::ssize(ScrollRatios); number >= 1; --number) {
-        Node* layer = getSceneJson()->getSubNode(formatText("scene%02d", number));
-        scenery->addLayer(layer, layer->getZOrder(), {ScrollRatios[number - 1], 0});
+        if (Node* layer = getSceneJson()->getSubNode(formatText("scene%02d", number)))
+            scenery->addLayer(layer, layer->getZOrder(), {ScrollRatios[number - 1], 0});
     }
     m_race->addChild(scenery);
     return scenery;
@@ -76,6 +77,8 @@ RefPtr<ParallaxNode> P003::addScenery()
 void P003::moveProgressBarToTop()
 {
     m_progressBar = getSceneJson()->getSubNode("barLayer");
+    if (!m_progressBar)
+        return;
     // On a wide screen it stays in the middle, with the layout.
     const Vec2 place = m_progressBar->getWorldPosition();
     getTopLayer()->addChild(m_progressBar);
@@ -127,6 +130,8 @@ void P003::fillPlayerLane()
     for (int segment = 1; segment <= SegmentCount; ++segment) {
         const int variant = 1 + Random::game().below(VariantCount);
         const Node* markers = getSceneJson()->getSubNode(formatText("ob_pos_1_%02d_%02d", segment, variant));
+        if (!markers)
+            continue;
         for (const auto& marker : markers->getChildren()) {
             if (const auto obstacle = CollideBase::create(marker->getName(), *m_player)) {
                 obstacle->setPosition(marker->getPosition());
