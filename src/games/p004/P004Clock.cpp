@@ -31,8 +31,8 @@ float barShareAt(float remaining)
 bool P004::initClock()
 {
     Node* clock = getSceneJson()->getSubNode("star");
-    KSSprite* bar = QMGet::ks_sprite("ti", clock);
-    m_clockLabel = QMGet::label("sz", clock);
+    auto* bar = QMGet::need<KSSprite>("ti", clock);
+    m_clockLabel = QMGet::need<Label>("sz", clock);
     if (!bar || !m_clockLabel)
         return false;
 
@@ -44,9 +44,10 @@ bool P004::initClock()
     const Rect box = bar->getBoundingBox();
     bar->removeFromParent();
     for (std::size_t index = 0; index < m_starMarkers.size(); ++index) {
-        KSSprite* marker = QMGet::ks_sprite(formatText("star%02zu", index + 1), clock);
+        // A marker only shows when a star is lost; the clock runs without it.
+        auto* marker = QMGet::need<KSSprite>(formatText("star%02zu", index + 1), clock);
         if (!marker)
-            return false;
+            continue;
 
         marker->setPosition({box.center().x, box.bottom() + barShareAt(StarSeconds[index]) * box.height});
         marker->loadSpriteTexture("game/p004_popmatch/xxy.png");
@@ -98,7 +99,8 @@ void P004::showRemaining(float seconds)
 
 void P004::loseStar()
 {
-    m_starMarkers[--m_stars]->loadSpriteTexture("game/p004_popmatch/xxt.png");
+    if (const auto& marker = m_starMarkers[--m_stars])
+        marker->loadSpriteTexture("game/p004_popmatch/xxt.png");
     playSound("P004:tech_timeup");
 }
 

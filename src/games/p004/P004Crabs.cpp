@@ -73,11 +73,11 @@ bool P004::initTargets()
 bool P004::initTarget(TargetInfo& target, int number)
 {
     const Node* walker = getSceneJson()->getSubNode(formatText("crab%02d", number));
-    target.crab = QMGet::ks_skeleton("crab", walker);
-    target.sign = QMGet::ks_skeleton("crabx", walker);
-    target.wish = QMGet::ks_layer("bn", target.sign);
-    target.icon = QMGet::ks_sprite("ico", target.wish);
-    target.label = QMGet::label("target", target.wish);
+    target.crab = QMGet::need<KSSkeletonAnimation>("crab", walker);
+    target.sign = QMGet::need<KSSkeletonAnimation>("crabx", walker);
+    target.wish = QMGet::need<KSLayer>("bn", target.sign);
+    target.icon = QMGet::need<KSSprite>("ico", target.wish);
+    target.label = QMGet::need<Label>("target", target.wish);
     if (!target.crab || !target.icon || !target.label)
         return false;
 
