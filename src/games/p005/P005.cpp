@@ -10,6 +10,8 @@
 #include "toolkit/scroll/KSScrollLayer.h"
 #include "toolkit/utils/KSUtils.h"
 
+#include <algorithm>
+
 namespace tavro::p005 {
 namespace {
 
@@ -30,10 +32,9 @@ void P005::asyncLoadSceneResource()
 
 bool P005::init()
 {
-    if (!NVPBaseExtension::init() || !initSceneJson(LayoutFile))
+    if (!NVPBaseExtension::init() || !initSceneJson(LayoutFile) || !findNodes())
         return false;
 
-    findNodes();
     for (const auto& child : m_mainNode->getChildren())
         child->setVisible(child->getName() == "bg01" || child->getName().starts_with("shadow"));
     m_serveNode->setVisible(false);
@@ -48,7 +49,7 @@ bool P005::init()
     return true;
 }
 
-void P005::findNodes()
+bool P005::findNodes()
 {
     const KSLayerJson& layout = *getSceneJson();
     m_mainNode = layout.getSubNode("01");
@@ -75,6 +76,14 @@ void P005::findNodes()
     m_straws = {.layer = layout.getSubLayer("07_layer"),
                 .list = QMGet::child<KSScrollLayer>("decorate", "strawLayer", &layout),
                 .respond = &P005::step6_straw_response};
+    // Each step plays with these. The plates only show the glass stands, and may be missing.
+    const std::initializer_list<const Node*> needed{
+        m_mainNode,         m_serveNode,    m_creamPictures, m_creamPicture, m_glass,
+        m_cupLayer,         m_juiceLayer,   m_fruitHolder,   m_crank,        m_crabLayer,
+        m_creamLayer,       m_creamPanel,   m_creamBag,      m_syrupLayer,   m_decorations.layer,
+        m_decorations.list, m_straws.layer, m_straws.list};
+    return std::ranges::none_of(needed, [](const Node* node) { return node == nullptr; }) && hasCupHolders() &&
+           !m_glass->getChildren().empty();
 }
 
 void P005::buildDrinkDisplay()
@@ -124,8 +133,10 @@ void P005::setWaterPercent(float percent)
 
 void P005::showStands(bool visible)
 {
-    m_plate->setVisible(visible);
-    m_plate02->setVisible(visible);
+    for (Node* plate : {m_plate, m_plate02}) {
+        if (plate)
+            plate->setVisible(visible);
+    }
 }
 
 void P005::startGame()

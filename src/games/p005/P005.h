@@ -58,7 +58,9 @@ private:
     void onNextBtnClickedCallback() override;
     void runStepPart(int step, void (P005::*StepParts::*part)());
 
-    void findNodes();
+    /// Whether the layout has all that the steps play with.
+    bool findNodes();
+    bool hasCupHolders() const;
     void buildDrinkDisplay();
     void setJuiceColor(int color);
     void setWaterPercent(float percent);

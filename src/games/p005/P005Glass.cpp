@@ -22,6 +22,15 @@ constexpr float RopeSparkleSeconds = 0.5f;
 
 }  // namespace
 
+bool P005::hasCupHolders() const
+{
+    bool whole = true;
+    for (int number = 1; number <= GlassCount; ++number)
+        whole &=
+            QMGet::need("glass_toooo", getSceneJson()->getSubLayer(formatText("clip_layer%02d", number))) != nullptr;
+    return whole;
+}
+
 void P005::step1_init()
 {
     m_cupLayer->setVisible(true);

@@ -328,16 +328,20 @@ void P005::step2_carryGlass(KSSkeletonAnimation& crab)
     crab.playAnimation("aniMove", true);
     crab.update(0);
     const Vec2 back = crab.getBoneWorldPosition("beike");
-    for (Node* load : std::initializer_list<Node*>{m_glass, m_plate, m_plate02})
-        crab.bindNodeToBone(load, "beike", load->getWorldPosition() - back);
+    for (Node* load : std::initializer_list<Node*>{m_glass, m_plate, m_plate02}) {
+        if (load)
+            crab.bindNodeToBone(load, "beike", load->getWorldPosition() - back);
+    }
     playSound("P005:014");
     play("bg02", [this, &crab] { step2_putGlassDown(crab); });
 }
 
 void P005::step2_putGlassDown(KSSkeletonAnimation& crab)
 {
-    for (const Node* load : std::initializer_list<Node*>{m_glass, m_plate, m_plate02})
-        crab.removeBindNode(load);
+    for (const Node* load : std::initializer_list<Node*>{m_glass, m_plate, m_plate02}) {
+        if (load)
+            crab.removeBindNode(load);
+    }
     stopSound("P005:014");
     crab.playAnimation("aniDown");
     play("shadpw02", [this] {

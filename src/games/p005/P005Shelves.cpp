@@ -107,7 +107,8 @@ void P005::step6_end()
 void P005::shelf_init(Shelf& shelf, Node* slots)
 {
     showStands(false);
-    m_plate03->setVisible(true);
+    if (m_plate03)
+        m_plate03->setVisible(true);
     setWaterPercent(FullLevel);
     shelf.slots = slots;
     shelf.layer->setVisible(true);
@@ -150,7 +151,8 @@ void P005::shelf_close(const Shelf& shelf, const std::string& animation, const s
 void P005::shelf_end(const Shelf& shelf)
 {
     shelf.layer->setVisible(false);
-    m_plate03->setVisible(false);
+    if (m_plate03)
+        m_plate03->setVisible(false);
     if (shelf.chosen)
         shelf.chosen->setVisible(true);
 }

@@ -147,7 +147,8 @@ void P005::step4_next()
 {
     m_syrupLayer->setEnabled(false, true);
     m_decorations.layer->setVisible(true);
-    m_plate03->setVisible(true);
+    if (m_plate03)
+        m_plate03->setVisible(true);
     playSound("P005:009", 0.6f);
     play("nozzle02");
     play("bg05", [this] { runActionDelay(1, [this] { gotoStep(DecorationStep); }); });
