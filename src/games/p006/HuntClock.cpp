@@ -44,9 +44,9 @@ float HuntClock::getLevelPosPer(int mark)
 void HuntClock::attach(const KSLayerJson& layout)
 {
     const Node* track = layout.getSubNode("bar00");
-    KSSprite* front = QMGet::ks_sprite("front", track);
+    auto* front = QMGet::need<KSSprite>("front", track);
     m_calm = {layout.getSubLabel("time_w"), replaceByBar(front)};
-    m_urgent = {layout.getSubLabel("time_r"), replaceByBar(QMGet::ks_sprite("front_red", track))};
+    m_urgent = {layout.getSubLabel("time_r"), replaceByBar(QMGet::need<KSSprite>("front_red", track))};
 
     for (int number = 1; number <= MarkCount; ++number) {
         KSSprite* mark = QMGet::child<KSSprite>(ToNumberComplete::to2Number(number), "jd_bar", &layout);

@@ -20,9 +20,9 @@ constexpr float BarMargin = 15;
 
 void P006::initPearlBar()
 {
-    m_pearlBar = QMGet::ks_sprite("bar", m_uiLayer);
+    m_pearlBar = QMGet::need<KSSprite>("bar", m_uiLayer);
     for (int number = 1; number <= PearlCount; ++number) {
-        if (KSSprite* slot = QMGet::ks_sprite(ToNumberComplete::to2Number(number), m_pearlBar)) {
+        if (auto* slot = QMGet::need<KSSprite>(ToNumberComplete::to2Number(number), m_pearlBar)) {
             slot->setVisible(false);
             m_freeSlots.push_back(slot);
         }

@@ -33,7 +33,7 @@ constexpr float LockTipSeconds = 0.2f;
 
 P006Trigger::P006Trigger(int kind, KSLayer& place, P006& scene) : m_scene(scene), m_place(place)
 {
-    Node* item = place.getChildByName(ToNumberComplete::to2Number(kind));
+    Node* item = QMGet::need(ToNumberComplete::to2Number(kind), &place);
     for (const auto& child : Node::Children(place.getChildren())) {
         if (child.get() != item)
             child->removeFromParent();
@@ -65,7 +65,7 @@ void P006Trigger::resetParticlesRef()
 
 KSSprite* P006Trigger::adoptSprite(const char* name, Node& item)
 {
-    KSSprite* sprite = QMGet::ks_sprite(name, &item);
+    auto* sprite = QMGet::need<KSSprite>(name, &item);
     if (!sprite)
         return nullptr;
 
@@ -91,7 +91,7 @@ void P006Trigger::addTipParticle(const KSSprite* over)
 
 void P006Trigger::setUpBox(Node& item)
 {
-    m_cover = QMGet::ks_sprite("cover", &item);
+    m_cover = QMGet::need<KSSprite>("cover", &item);
     raiseTipParticle(m_cover ? *m_cover : *m_box);
     loadBoxImage(false);
     placeContents(*m_box, -1);

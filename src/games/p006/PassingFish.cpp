@@ -21,7 +21,7 @@ PassingFish* PassingFish::create(Node* layer)
 
     for (const auto& path : layer->getChildren()) {
         fish->m_paths.push_back(
-            {{QMGet::node("01", path), QMGet::node("02", path), QMGet::node("03", path), QMGet::node("04", path)}});
+            {{QMGet::need("01", path), QMGet::need("02", path), QMGet::need("03", path), QMGet::need("04", path)}});
     }
     fish->setVisible(false);
     layer->addChild(fish);
