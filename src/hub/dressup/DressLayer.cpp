@@ -104,7 +104,7 @@ bool DressLayer::init()
     initZone("leg", Role::DressType::Coat);
     initZone("foot", Role::DressType::Shoes);
 
-    driftAcrossWindow(QMGet::node("cloud", layout->findSubNode("loopLayer")));
+    driftAcrossWindow(QMGet::child("cloud", "loopLayer", layout));
     return true;
 }
 
@@ -133,7 +133,7 @@ void DressLayer::initGameBackground()
 {
     m_layout->getSubSprite("back")->loadSpriteTexture("game/P021_dress/bg/gzi.png");
     for (int piece = 1; piece <= BackgroundPieces; ++piece) {
-        if (KSSprite* sprite = QMGet::ks_sprite(to2Number(piece), m_layout->findSubNode("bgLayer")))
+        if (auto* sprite = QMGet::child<KSSprite>(to2Number(piece), "bgLayer", m_layout))
             sprite->loadSpriteTexture(formatText("game/P021_dress/bg/bg2_%03d.png", piece));
     }
     Common::sound.play("P021:aside_dress");
@@ -143,13 +143,13 @@ bool DressLayer::initItem(int number)
 {
     const int slotIndex = (number - 1) % SlotCount;
     KSLayer* layer = QMGet::child<KSLayer>(to2Number(number), "UILayer", m_layout);
-    KSSprite* icon = QMGet::ks_sprite("icon", layer);
-    KSLayer* lock = QMGet::ks_layer("_lock", layer);
+    KSSprite* icon = QMGet::need<KSSprite>("icon", layer);
+    KSLayer* lock = QMGet::need<KSLayer>("_lock", layer);
     Item item{.layer = layer,
               .icon = icon,
-              .grip = QMGet::node("offset", icon),
+              .grip = QMGet::need("offset", icon),
               .lock = lock,
-              .lockIcon = QMGet::ks_sprite("lock_icon", lock),
+              .lockIcon = QMGet::need<KSSprite>("lock_icon", lock),
               .slot = static_cast<Role::DressType>(slotIndex + 1),
               .dressIndex = (number - 1) / SlotCount + 1,
               .lockLevel = LockHelper::getLvLock(formatText("pet%02d_cloth%02d", m_petNumber, number))};
@@ -166,7 +166,7 @@ bool DressLayer::initItem(int number)
 
     if (lock && recordedLevel() >= item.lockLevel)
         std::exchange(item.lock, nullptr)->removeFromParent();
-    else if (Label* label = QMGet::label("Num", lock))
+    else if (auto* label = QMGet::need<Label>("Num", lock))
         label->setText(to1Number(item.lockLevel));
     m_items.push_back(item);
     return true;
@@ -175,7 +175,7 @@ bool DressLayer::initItem(int number)
 void DressLayer::initZone(const char* name, Role::DressType slot)
 {
     KSLayer* zone = QMGet::child<KSLayer>(name, "roleLayer", m_layout);
-    Node* mark = QMGet::node("pos", zone);
+    Node* mark = QMGet::need("pos", zone);
     const auto arrow = TipArrowSprite::create(GameUtil::ArrowPicture, {}, 0, 1);
     if (!mark || !arrow)
         return;

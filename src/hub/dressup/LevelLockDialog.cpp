@@ -27,10 +27,11 @@ std::string fillIn(std::string text, int level)
 LevelLockDialog::LevelLockDialog(KSLayerJson& layout)
     : TRModalDialogEx(layout, false),
       m_text(layout.getSubLabel("Text")),
-      m_textBox(QMGet::node("text_limited", layout.findSubNode("back")))
+      m_textBox(QMGet::child("text_limited", "back", &layout))
 {
     setOnDialogClose([this](TRModalDialog*) { m_asking = false; });
-    initButton(*layout.getSubBase("button"));
+    if (!m_text)
+        return;
     m_text->setDimensions({TextWidth, m_text->getStyle().dimensions.height});
     m_text->setAlignment(HorizontalAlignment::Center, VerticalAlignment::Center);
 }
@@ -38,7 +39,13 @@ LevelLockDialog::LevelLockDialog(KSLayerJson& layout)
 RefPtr<LevelLockDialog> LevelLockDialog::create()
 {
     const auto layout = createCenteredLayout("game/json/P037_popup.json", {});
-    return layout ? makeRef<LevelLockDialog>(*layout) : nullptr;
+    // Its button is the only way to close it.
+    KSBase* button = layout ? layout->getSubBase("button") : nullptr;
+    if (!button)
+        return nullptr;
+    const auto dialog = makeRef<LevelLockDialog>(*layout);
+    dialog->initButton(*button);
+    return dialog;
 }
 
 void LevelLockDialog::initButton(KSBase& button)
@@ -55,8 +62,10 @@ void LevelLockDialog::initButton(KSBase& button)
 void LevelLockDialog::showLevel(int level)
 {
     m_asking = true;
-    m_text->setText(fillIn(MessageTemplate::textOf("P037:tiplevelup"), level));
-    QMSet::labelSize(m_text, m_textBox);
+    if (m_text) {
+        m_text->setText(fillIn(MessageTemplate::textOf("P037:tiplevelup"), level));
+        QMSet::labelSize(m_text, m_textBox);
+    }
     show(Animation::Swell);
     Common::sound.play(UtilSoundKey::m_popup);
 }
