@@ -23,7 +23,7 @@ constexpr int ParticleRise = 100;
 
 void setCaption(const Node* button, const std::string& messageKey)
 {
-    if (Label* label = QMGet::label("text", button))
+    if (auto* label = QMGet::need<Label>("text", button))
         label->setText(MessageTemplate::textOf(messageKey));
 }
 
@@ -61,9 +61,11 @@ void GameFinishDialog::doShowMaskLayer()
 void GameFinishDialog::addPet()
 {
     KSLayer* stage = m_layout.getSubLayer("roleLayer");
-    const Node* placeholder = QMGet::node("role", stage);
+    // The placeholder only gives the pet its size.
+    const Node* placeholder = QMGet::need("role", stage);
     if (Role* pet = GameCommonFunc::createRole(stage)) {
-        pet->setScale(placeholder->getScale());
+        if (placeholder)
+            pet->setScale(placeholder->getScale());
         pet->setFinishDialogLoop(m_success);
     }
 }
@@ -71,12 +73,16 @@ void GameFinishDialog::addPet()
 void GameFinishDialog::arrangeButtons()
 {
     const KSLayer* layer = m_layout.getSubLayer("uiLayer");
-    m_firstButton = QMGet::ks_sprite(m_success ? "button_01" : "button_02", layer);
-    m_secondButton = m_success ? nullptr : QMGet::ks_sprite("button_03", layer);
-    for (const char* name : {"congrats", "button_01"})
-        QMVisible::node(name, layer, m_success);
-    for (const char* name : {"retry", "button_02", "button_03"})
-        QMVisible::node(name, layer, !m_success);
+    m_firstButton = QMGet::need<KSSprite>(m_success ? "button_01" : "button_02", layer);
+    m_secondButton = m_success ? nullptr : QMGet::need<KSSprite>("button_03", layer);
+    const auto show = [layer](std::initializer_list<std::string_view> names, bool shown) {
+        for (const std::string_view name : names) {
+            if (Node* node = QMGet::need(name, layer))
+                node->setVisible(shown);
+        }
+    };
+    show({"congrats", "button_01"}, m_success);
+    show({"retry", "button_02", "button_03"}, !m_success);
 
     setCaption(m_firstButton, "P036:button_next");
     setCaption(m_secondButton, "P036:button_back");

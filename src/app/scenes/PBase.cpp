@@ -279,7 +279,7 @@ void PBase::countDown321go(std::function<void()> onDone)
 void PBase::cloudRepeatMove(Node* cloud)
 {
     if (!cloud && m_sceneJson)
-        cloud = QMGet::node("cloud", m_sceneJson->findSubNode("loopLayer"));
+        cloud = QMGet::child("cloud", "loopLayer", m_sceneJson.get());
     driftAcrossWindow(cloud);
 }
 

@@ -20,16 +20,16 @@ constexpr const char* OpenBox = "game/P032_main/build_level/window/02.png";
 
 }  // namespace
 
-MainBuildUi::MainBuildUi(int house, Node& row) : m_house(house), m_percentage(QMGet::label("per", &row))
+MainBuildUi::MainBuildUi(int house, Node& row) : m_house(house), m_percentage(QMGet::need<Label>("per", &row))
 {
-    KSSprite* source = QMGet::ks_sprite("bar_front", QMGet::node("bar", &row));
+    auto* source = QMGet::need<KSSprite>("bar_front", QMGet::need("bar", &row));
     if (!source)
         return;
 
     m_bar = QMCreate::progressBar_by_sprite(source, {0, 1}, {1, 0});
 
     for (int level = 1; level <= BoxCount; ++level) {
-        if (KSSprite* box = QMGet::ks_sprite(formatText("b_%02d", level), &row)) {
+        if (auto* box = QMGet::need<KSSprite>(formatText("b_%02d", level), &row)) {
             box->setPosition(
                 QMNode::self_pos_to_other(source, box, BigRoomLevelUpData::getEachLevelPosPer(level), 0.5f, false));
             m_boxes.push_back(box);

@@ -57,7 +57,7 @@ bool MainBuildingManager::init()
 {
     m_window = layout().getSubLayer("lv_window");
     auto* icon = QMGet::child<KSBase>("icon", "buildUI", &layout());
-    KSBase* back = KSBase::convertToKSBase(QMGet::node("back", m_window));
+    KSBase* back = KSBase::convertToKSBase(QMGet::need("back", m_window));
     if (!icon || !back)
         return false;
 
@@ -85,7 +85,7 @@ bool MainBuildingManager::init()
 void MainBuildingManager::initRows()
 {
     for (int house = GameUtil::HouseMin; house <= GameUtil::HouseMax; ++house) {
-        if (Node* layer = QMGet::node(formatText("pet_%02d", house), m_window)) {
+        if (Node* layer = QMGet::need(formatText("pet_%02d", house), m_window)) {
             const auto [level, fraction] = points().getOneHouseLevelInfo(house);
             MainBuildUi& row = m_rows.emplace_back(house, *layer);
             row.setLevel(level, false);
@@ -108,12 +108,12 @@ void MainBuildingManager::initPieces()
 {
     const int level = points().getBigRoomLevel();
     const std::vector<int> now = readLooks(level), next = readLooks(level + 1), afterNext = readLooks(level + 2);
-    const Node* scaleLayer = layout().findSubNode("scaleLayer");
+    const Node* scaleLayer = layout().getSubNode("scaleLayer");
     Node* particles = layout().getSubLayer("lizi");
 
     for (std::size_t index = 0; index < now.size(); ++index) {
         const int number = static_cast<int>(index) + 1;
-        Node* place = QMGet::node(formatText("D_%d", number), scaleLayer);
+        Node* place = QMGet::need(formatText("D_%d", number), scaleLayer);
         if (const auto piece =
                 MainBuildNode::create(number, place, particles, {now[index], next[index], afterNext[index]}))
             m_pieces.push_back(piece);

@@ -22,7 +22,7 @@ constexpr float LongestAbsence = 15;
 bool MainAnimationManager::init()
 {
     for (int number = 1; number <= CloudCount; ++number) {
-        if (Node* cloud = QMGet::node(ToNumberComplete::to2Number(number), layout().findSubNode("skyLayer")))
+        if (Node* cloud = QMGet::child(ToNumberComplete::to2Number(number), "skyLayer", &layout()))
             drift(*cloud);
     }
     return true;

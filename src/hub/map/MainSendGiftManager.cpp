@@ -31,7 +31,7 @@ bool MainSendGiftManager::init()
 {
     m_actionLayer = layout().getSubLayer("actionLayer");
     m_car = layout().getSubLayer("carLayer");
-    const Node* load = QMGet::node("posNode", m_car);
+    const Node* load = QMGet::need("posNode", m_car);
     const auto star = KSSprite::create("game/P032_main/build_level/star.png");
     if (!m_actionLayer || !load || !star)
         return false;

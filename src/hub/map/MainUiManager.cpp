@@ -48,12 +48,12 @@ bool MainUiManager::init()
     m_layer = layout().getSubLayer("houseUI");
     m_foreground = layout().getSubLayer("bg_front");
     m_buildingIcon = QMGet::child<KSBase>("icon", "buildUI", &layout());
-    // Without its button a room is still left by the back key.
+    // The foreground only decorates, and without its button a room is still left by the back key.
     m_backButton = QMGet::need<KSSprite>("backButton", m_layer);
     m_levelButton = QMGet::need<KSLayer>("levelButton", m_layer);
     m_levelLabel = QMGet::need<Label>("num", m_levelButton);
     m_head = QMGet::need<KSSprite>("role", m_levelButton);
-    if (!m_foreground || !m_buildingIcon || !m_levelLabel || !m_head || !initRing())
+    if (!m_buildingIcon || !m_levelLabel || !m_head || !initRing())
         return false;
 
     const auto install = [this](KSBase& button, void (MainUiManager::*onClick)()) {
@@ -69,7 +69,7 @@ bool MainUiManager::init()
     install(*m_levelButton, &MainUiManager::onLevelClicked);
 
     m_levelLabel->setText("0");
-    if (Label* caption = QMGet::label("lv_text", m_levelButton))
+    if (auto* caption = QMGet::need<Label>("lv_text", m_levelButton))
         caption->setText(MessageTemplate::textOf("P032:petlv"));
 
     m_buildingIcon->saveCurrentProperties();
@@ -156,6 +156,8 @@ void MainUiManager::onLevelClicked()
 
 void MainUiManager::doRoomScaleBigBegin()
 {
+    if (!m_foreground)
+        return;
     m_foreground->stopAllActions();
     m_foreground->runActionFadeOut(getForegroundFadeSeconds());
     visibleBuildLvButton(false);
@@ -223,7 +225,8 @@ void MainUiManager::prepRoomScaleSmall()
 
 void MainUiManager::doRoomScaleSmallEnd()
 {
-    m_foreground->runActionFadeIn(getForegroundFadeSeconds());
+    if (m_foreground)
+        m_foreground->runActionFadeIn(getForegroundFadeSeconds());
     visibleBuildLvButton(true);
 }
 

@@ -39,10 +39,10 @@ RefPtr<Room> Room::create(int house, P032* scene)
 bool Room::initAllLayer()
 {
     m_roomLayer = getJson()->getSubLayer(formatText("roomLayer_%02d", m_house));
-    m_bgLayer = QMGet::ks_layer("bgLayer", m_roomLayer);
-    m_propLayer = QMGet::ks_layer("propLayer", m_roomLayer);
-    m_posLayer = QMGet::ks_layer("posLayer", m_roomLayer);
-    KSLayer* extraItems = QMGet::ks_layer("ex_items", m_roomLayer);
+    m_bgLayer = QMGet::need<KSLayer>("bgLayer", m_roomLayer);
+    m_propLayer = QMGet::need<KSLayer>("propLayer", m_roomLayer);
+    m_posLayer = QMGet::need<KSLayer>("posLayer", m_roomLayer);
+    auto* extraItems = QMGet::need<KSLayer>("ex_items", m_roomLayer);
     if (!m_bgLayer || !m_propLayer || !m_posLayer || !extraItems)
         return false;
 

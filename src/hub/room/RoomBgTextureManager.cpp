@@ -149,7 +149,7 @@ std::vector<std::pair<KSSprite*, int>> RoomBgTextureManager::getPaperPieces() co
 {
     std::vector<std::pair<KSSprite*, int>> pieces;
     for (int piece = 1; piece <= PaperPieces; ++piece) {
-        if (KSSprite* sprite = QMGet::ks_sprite("bg_" + to2Number(piece), doIns()->getBgLayer()))
+        if (auto* sprite = QMGet::need<KSSprite>("bg_" + to2Number(piece), doIns()->getBgLayer()))
             pieces.emplace_back(sprite, piece);
     }
     return pieces;

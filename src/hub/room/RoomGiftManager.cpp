@@ -38,7 +38,7 @@ constexpr const char* CollectAnimation = "aniGet";
 bool RoomGiftManager::init()
 {
     Node* layer = doIns()->getPosLayer();
-    const Node* home = QMGet::node("giftPos", layer);
+    const Node* home = QMGet::need("giftPos", layer);
     if (!home)
         return false;
 

@@ -30,7 +30,7 @@ bool RoomRoleManager::init()
 {
     Room* room = doIns();
     const int house = getHouseIndex();
-    const Node* firstPlace = QMGet::node("rolePos", room->getPosLayer());
+    const Node* firstPlace = QMGet::need("rolePos", room->getPosLayer());
     const auto pet = Role::create(house, true);
     if (!firstPlace || !pet)
         return false;
