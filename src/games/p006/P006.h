@@ -101,6 +101,8 @@ private:
     KSLayer* m_rangeLayer = nullptr;
     KSLayer* m_uiLayer = nullptr;
     KSSprite* m_pearlBar = nullptr;
+    /// The clock's back, by whose height the clock is placed at each frame.
+    WeakPtr<Node> m_clockBack;
     PassingFish* m_fish = nullptr;
     RefPtr<P006Role> m_role;
     RefPtr<P006Guide> m_guide;

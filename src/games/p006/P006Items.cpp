@@ -27,6 +27,7 @@ void P006::initPearlBar()
             m_freeSlots.push_back(slot);
         }
     }
+    m_clockBack = QMGet::child("back", "bar00", getSceneJson());
     updatePearlBarPos(0);
     schedule(&P006::updatePearlBarPos);
 }
@@ -164,8 +165,8 @@ void P006::updatePearlBarPos(float /*seconds*/)
     m_pearlBar->setPositionX(left + m_pearlBar->getContentSize().width / 2 + BarMargin);
 
     Node* clock = getSceneJson()->findSubNode("jd_bar");
-    if (const Node* back = QMGet::child(clock, {"bar00", "back"})) {
-        const Vec2 place{area.center().x, area.top() - back->getContentSize().height / 2};
+    if (clock && m_clockBack) {
+        const Vec2 place{area.center().x, area.top() - m_clockBack->getContentSize().height / 2};
         clock->setPosition(QMNode::world_to_node(clock, place, false));
     }
 }
