@@ -1,0 +1,390 @@
+#include "app/scenes/PBase.h"
+#include "engine/files/Files.h"
+#include "engine/scene/NameLookups.h"
+#include "play/ChildProcess.h"
+#include "play/support/HubPlay.h"
+#include "toolkit/layout/KSLayerJson.h"
+
+#include <algorithm>
+#include <compare>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+
+// Takes away, in turn, each node of a layout that a screen asks for by name, and plays the screen without it. The
+// game must neither crash nor end, the back key must still lead to the map, and the node must be a miss that names it
+// and its file. The names are those that the screen was heard to ask for, so that the sweep covers every lookup.
+//
+// In the checks it tries the nodes that once did harm, and a few more of each screen that has passed the whole sweep,
+// chosen by TAVRO_SWEEP_SEED. TAVRO_SWEEP=all tries them all,
+// which takes long; run the test program alone then, as ctest would stop it. TAVRO_SWEEP=NAME tries the nodes of that
+// name alone.
+
+namespace tavro {
+namespace {
+
+constexpr double MonkeySeconds = 4;
+constexpr std::size_t SampledRemovals = 3;
+constexpr double SecondsBeforeTheEnd = 2;
+
+/// A layout node by the file that holds it.
+struct Removal {
+    std::string file;
+    std::string name;
+    auto operator<=>(const Removal&) const = default;
+};
+
+struct Screen {
+    const char* name;
+    std::function<void(HubPlay&)> visit;
+    /// Tried in the checks whatever the seed: nodes whose absence once crashed the screen or ended the game.
+    std::vector<std::string> always = {};
+    /// Whether the checks also try a seeded few. Only a screen that has passed the whole sweep takes part.
+    bool sampled = false;
+};
+
+/// A player outside the usual test body, one to a child process.
+class Visitor final : public HubPlay {
+public:
+    using HubPlay::backToMap;
+    using HubPlay::enterRoom;
+    using HubPlay::leaveGift;
+    using HubPlay::runMonkey;
+
+    Visitor() { allowMisses(); }
+    void TestBody() override {}
+};
+
+Monkey::Habits staying()
+{
+    return {.backKeysPerMinute = 0, .avoided = withFile("common/back.png") || withFile("common/next.png")};
+}
+
+void playGame(HubPlay& player, int game)
+{
+    auto& visitor = static_cast<Visitor&>(player);
+    visitor.gotoGame(game);
+    visitor.runMonkey(static_cast<std::uint32_t>(game), MonkeySeconds, staying());
+}
+
+const std::vector<Screen>& screens()
+{
+    static const std::vector<Screen> all{
+        {"Salon", [](HubPlay& player) { playGame(player, 1); }},
+        {"Bath", [](HubPlay& player) { playGame(player, 2); }},
+        {"SurfRace", [](HubPlay& player) { playGame(player, 3); }, {"pic"}},
+        {"PopMatch", [](HubPlay& player) { playGame(player, 4); }},
+        {"IcedDrink", [](HubPlay& player) { playGame(player, 5); }},
+        {"PearlHunt", [](HubPlay& player) { playGame(player, 6); }},
+        {"DressUp", [](HubPlay& player) { playGame(player, 7); }},
+        {"Finish",
+         [](HubPlay& player) {
+             playGame(player, 3);
+             auto game = player.find(ofKind<PBase>());
+             if (auto* base = dynamic_cast<PBase*>(game.get()))
+                 base->gameFinish(GameNumber::SurfRace, 2, 0);
+             static_cast<Visitor&>(player).runMonkey(30, MonkeySeconds, {.backKeysPerMinute = 0});
+         }},
+        {"Map",
+         [](HubPlay& player) {
+             player.gotoGame(8);
+             static_cast<Visitor&>(player).runMonkey(80, MonkeySeconds, {.backKeysPerMinute = 6});
+         },
+         {"backButton"}},
+        {"Room",
+         [](HubPlay& player) {
+             auto& visitor = static_cast<Visitor&>(player);
+             visitor.leaveGift(2, 5, 3);
+             visitor.enterRoom(1);
+             visitor.runMonkey(81, MonkeySeconds, {.backKeysPerMinute = 0, .avoided = named("backButton")});
+         }},
+    };
+    return all;
+}
+
+/// A child process inherits the failures that the test had before it, so it counts its own.
+int countFailures()
+{
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    int failures = 0;
+    for (int part = 0; part < result.total_part_count(); ++part)
+        failures += result.GetTestPartResult(part).failed() ? 1 : 0;
+    return failures;
+}
+
+std::string sweepFolder(const std::string& screen)
+{
+    return formatText("/tmp/tavro-sweep-%d/%s/", static_cast<int>(getpid()), screen.c_str());
+}
+
+/// The file of the nearest layout that holds the node, or empty.
+std::string layoutOf(const Node& where)
+{
+    for (const Node* node = &where; node; node = node->getParent()) {
+        if (const auto* layout = dynamic_cast<const KSLayerJson*>(node))
+            return layout->getJsonFileName();
+    }
+    return {};
+}
+
+/// Plays the screen as it is, and writes what it asked for: a line "FILE NAME" a lookup, with "-" for a node outside
+/// any layout, and "FILE" for each layout it built.
+bool recordLookups(const Screen& screen, const std::string& record)
+{
+    return runInChildProcess([&] {
+        std::set<std::pair<std::string, std::string>> asked;
+        NameLookups::listen([&](const Node& where, std::string_view name) {
+            if (!name.empty())
+                asked.emplace(layoutOf(where), name);
+        });
+        {
+            Visitor visitor;
+            screen.visit(visitor);
+        }
+        NameLookups::listen({});
+        std::ofstream out(record);
+        for (const auto& [file, name] : asked)
+            out << (file.empty() ? "-" : Files::instance().fullPath(file)) << ' ' << name << '\n';
+        return !testing::Test::HasFailure() && out.good();
+    });
+}
+
+std::string readWhole(const std::string& path)
+{
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// Where a layout file declares a node of that name: `{"ctype":"…","Name":"NAME"`.
+std::regex declarationOf(const std::string& name)
+{
+    return std::regex(R"(\{"ctype":"[A-Za-z0-9]+","Name":")" +
+                      std::regex_replace(name, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") + '"');
+}
+
+/// The end of the object that begins at `start`, past its closing brace.
+std::size_t endOfObject(const std::string& text, std::size_t start)
+{
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t index = start; index < text.size(); ++index) {
+        const char letter = text[index];
+        if (inString) {
+            if (letter == '\\')
+                ++index;
+            else if (letter == '"')
+                inString = false;
+        } else if (letter == '"') {
+            inString = true;
+        } else if (letter == '{') {
+            ++depth;
+        } else if (letter == '}' && --depth == 0) {
+            return index + 1;
+        }
+    }
+    return std::string::npos;
+}
+
+/// The names of the nodes that a part of a layout declares.
+void collectNames(const std::string& part, std::set<std::string>& names)
+{
+    static const std::regex declaration(R"re(\{"ctype":"[A-Za-z0-9]+","Name":"([^"]*)")re");
+    for (auto match = std::sregex_iterator(part.begin(), part.end(), declaration); match != std::sregex_iterator();
+         ++match)
+        names.insert((*match)[1]);
+}
+
+/// The layout without any node of that name, with all below it, whose names go into `gone`; empty when it has none.
+std::string withoutNode(std::string text, const std::string& name, std::set<std::string>& gone)
+{
+    const std::regex declaration = declarationOf(name);
+    bool removed = false;
+    for (std::smatch match; std::regex_search(text, match, declaration);) {
+        const auto start = static_cast<std::size_t>(match.position(0));
+        std::size_t end = endOfObject(text, start);
+        if (end == std::string::npos)
+            return {};
+        std::size_t from = start;
+        if (end < text.size() && text[end] == ',')
+            ++end;
+        else if (from > 0 && text[from - 1] == ',')
+            --from;
+        collectNames(text.substr(start, end - start), gone);
+        text.erase(from, end - from);
+        removed = true;
+    }
+    return removed ? text : std::string();
+}
+
+/// The nodes that the record names and that the layouts it built declare. A name asked of a node outside any layout
+/// counts in each of them.
+std::vector<Removal> removalsOf(const std::string& record)
+{
+    std::map<std::string, std::string> layouts;
+    std::set<std::string> loose;
+    std::set<Removal> found;
+    std::istringstream lines(readWhole(record));
+    for (std::string file, name; lines >> file >> name;) {
+        if (file == "-") {
+            loose.insert(name);
+            continue;
+        }
+        if (!layouts.contains(file))
+            layouts[file] = readWhole(file);
+        if (std::regex_search(layouts[file], declarationOf(name)))
+            found.insert({file, name});
+    }
+    for (const auto& [file, text] : layouts) {
+        for (const std::string& name : loose) {
+            if (std::regex_search(text, declarationOf(name)))
+                found.insert({file, name});
+        }
+    }
+    return {found.begin(), found.end()};
+}
+
+std::vector<Removal> chooseSample(std::vector<Removal> removals, std::size_t screenIndex)
+{
+    const Screen& screen = screens().at(screenIndex);
+    const std::string choice = std::getenv("TAVRO_SWEEP") ? std::getenv("TAVRO_SWEEP") : "";
+    if (choice == "all")
+        return removals;
+    if (!choice.empty()) {
+        std::erase_if(removals, [&](const Removal& removal) { return removal.name != choice; });
+        return removals;
+    }
+    const char* seedText = std::getenv("TAVRO_SWEEP_SEED");
+    std::mt19937 random(static_cast<std::uint32_t>((seedText ? std::strtoul(seedText, nullptr, 10) : 0) + screenIndex));
+    std::shuffle(removals.begin(), removals.end(), random);
+    const auto always = std::ranges::partition(removals, [&](const Removal& removal) {
+        return std::ranges::find(screen.always, removal.name) != screen.always.end();
+    });
+    const auto fixed = static_cast<std::size_t>(always.begin() - removals.begin());
+    removals.resize(std::min(removals.size(), fixed + (screen.sampled ? SampledRemovals : 0)));
+    return removals;
+}
+
+std::string fileName(const std::string& path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+/// What a play without the node came to: a fault, and a note on how the screen took it.
+struct Verdict {
+    std::string fault;
+    std::string note;
+};
+
+/// A miss may name the node, or one below it that the game asked for first.
+bool namesTheNode(const std::vector<std::string>& misses, const Removal& removal, const std::set<std::string>& gone)
+{
+    return std::ranges::any_of(misses, [&](const std::string& line) {
+        const auto named = [&](const std::string& name) { return line.find('"' + name + '"') != std::string::npos; };
+        return std::ranges::any_of(gone, named) && line.find(fileName(removal.file)) != std::string::npos;
+    });
+}
+
+/// Whether the game has told the desktop that it cannot go on, which leaves it waiting for an answer.
+bool hasToldOfItsEnd(Visitor& visitor)
+{
+    return visitor.platform().hasRequest(PlatformAction::AskWithButtons) && visitor.getGameNumber() == 0;
+}
+
+/// The screen may fall short of what the visit expects, such as a house to open; that alone is no fault. The game must
+/// go on, or, without a map, tell of its end.
+Verdict judge(Visitor& visitor, const Screen& screen, const Removal& removal, const std::set<std::string>& gone)
+{
+    Verdict verdict;
+    try {
+        screen.visit(visitor);
+    } catch (const PlayError& error) {
+        verdict.note = error.what();
+    }
+    try {
+        if (hasToldOfItsEnd(visitor)) {
+            verdict.note = "the game told of its end";
+        } else {
+            visitor.backToMap();
+            visitor.wait(SecondsBeforeTheEnd);
+        }
+    } catch (const std::exception& error) {
+        verdict.fault = error.what();
+    }
+    if (verdict.fault.empty() && Director::instance().hasEnded() && !hasToldOfItsEnd(visitor))
+        verdict.fault = "the game ended";
+    if (verdict.fault.empty() && !namesTheNode(visitor.getMisses(), removal, gone))
+        verdict.fault = "no miss names the node and its file";
+    return verdict;
+}
+
+/// Plays the screen with the node taken away.
+Verdict playWithout(const Screen& screen, const Removal& removal, const std::string& folder)
+{
+    const std::string resources = folder + "pack/";
+    const std::string relative = removal.file.substr(removal.file.find("/game/") + 1);
+    std::set<std::string> gone;
+    if (!Files::createFolders(folderOf(resources + relative)) ||
+        !Files::writeAtomically(resources + relative, withoutNode(readWhole(removal.file), removal.name, gone)))
+        return {.fault = "the layout could not be written"};
+
+    const std::string record = folder + "verdict";
+    Files::remove(record);
+    std::ignore = runInChildProcess([&] {
+        const int earlierFailures = countFailures();
+        Verdict verdict;
+        {
+            Visitor visitor;
+            Files::instance().addSearchPath(resources, true);
+            verdict = judge(visitor, screen, removal, gone);
+        }
+        if (verdict.fault.empty() && countFailures() > earlierFailures)
+            verdict.fault = "the play failed";
+        std::ofstream(record) << (verdict.fault.empty() ? "ok" : "fault") << '\n'
+                              << (verdict.fault.empty() ? verdict.note : verdict.fault) << '\n';
+        return verdict.fault.empty();
+    });
+    Files::remove(resources + relative);
+
+    std::istringstream lines(readWhole(record));
+    std::string outcome;
+    std::string text;
+    if (!std::getline(lines, outcome) || !std::getline(lines, text))
+        return {.fault = "the game crashed"};
+    return outcome == "ok" ? Verdict{.note = text} : Verdict{.fault = text};
+}
+
+class LayoutSweep : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(LayoutSweep, MissesEachNodeAndPlaysOn)
+{
+    const Screen& screen = screens().at(GetParam());
+    const std::string folder = sweepFolder(screen.name);
+    ASSERT_TRUE(Files::createFolders(folder));
+    ASSERT_TRUE(recordLookups(screen, folder + "lookups")) << "the screen cannot be played as it is";
+
+    const auto all = removalsOf(folder + "lookups");
+    const auto chosen = chooseSample(all, GetParam());
+    std::cout << screen.name << ": " << all.size() << " nodes asked for by name, " << chosen.size() << " taken away"
+              << std::endl;
+    for (const Removal& removal : chosen) {
+        std::cout << "Without \"" << removal.name << "\" in " << fileName(removal.file) << std::endl;
+        const Verdict verdict = playWithout(screen, removal, folder);
+        if (!verdict.note.empty())
+            std::cout << "  " << verdict.note << std::endl;
+        EXPECT_EQ(verdict.fault, "") << "without \"" << removal.name << "\" in " << removal.file;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LayoutSweep, testing::Range<std::size_t>(0, 10),
+                         [](const testing::TestParamInfo<std::size_t>& screen) {
+                             return std::string(screens().at(screen.param).name);
+                         });
+
+}  // namespace
+}  // namespace tavro
