@@ -83,7 +83,22 @@ bool P005::findNodes()
         m_creamLayer,       m_creamPanel,   m_creamBag,      m_syrupLayer,   m_decorations.layer,
         m_decorations.list, m_straws.layer, m_straws.list};
     return std::ranges::none_of(needed, [](const Node* node) { return node == nullptr; }) && hasCupHolders() &&
-           !m_glass->getChildren().empty();
+           hasInnerParts() && !m_glass->getChildren().empty();
+}
+
+bool P005::hasInnerParts() const
+{
+    const Node* juicer = m_crank->getParent();
+    const std::initializer_list<std::pair<const Node*, const char*>> parts{
+        {m_serveNode, "layer"}, {m_serveNode, "collision"}, {m_creamPicture, "cj"}, {m_creamLayer, "rope"},
+        {m_creamBag, "pz"},     {m_crabLayer, "crab"},      {juicer, "g"},          {juicer, "w"},
+        {juicer, "q"},          {juicer, "Juicer02"}};
+    bool whole = true;
+    for (const auto& [parent, name] : parts)
+        whole &= QMGet::need(name, parent) != nullptr;
+    for (const auto& holder : m_fruitHolder->getChildren())
+        whole &= QMGet::need("fruits", holder.get()) && QMGet::need("puu", holder.get());
+    return whole && getSceneJson()->getSubNode("glass_layer") && getSceneJson()->getSubLayer("z");
 }
 
 void P005::buildDrinkDisplay()

@@ -61,6 +61,7 @@ private:
     /// Whether the layout has all that the steps play with.
     bool findNodes();
     bool hasCupHolders() const;
+    bool hasInnerParts() const;
     void buildDrinkDisplay();
     void setJuiceColor(int color);
     void setWaterPercent(float percent);

@@ -25,9 +25,11 @@ constexpr float RopeSparkleSeconds = 0.5f;
 bool P005::hasCupHolders() const
 {
     bool whole = true;
-    for (int number = 1; number <= GlassCount; ++number)
-        whole &=
-            QMGet::need("glass_toooo", getSceneJson()->getSubLayer(formatText("clip_layer%02d", number))) != nullptr;
+    for (int number = 1; number <= GlassCount; ++number) {
+        const Node* swing =
+            QMGet::need("glass_toooo", getSceneJson()->getSubLayer(formatText("clip_layer%02d", number)));
+        whole &= QMGet::need("rope_w", swing) != nullptr;
+    }
     return whole;
 }
 
