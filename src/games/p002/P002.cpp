@@ -41,7 +41,8 @@ void P002::asyncLoadSceneResource()
 
 bool P002::init()
 {
-    if (!NVPBaseExtension::init() || !initSceneJson(LayoutFile) || !hasTools() || !putPetInTub() || !createTipFinger())
+    if (!NVPBaseExtension::init() || !initSceneJson(LayoutFile) || !hasTools() || !hasPosterParts() || !putPetInTub() ||
+        !createTipFinger())
         return false;
 
     for (const char* name : {"bubblelayer", "game02", "game03", "ui_layer", "game04"}) {
@@ -85,6 +86,14 @@ bool P002::hasTools() const
         whole &= tool && QMGet::need("offset", tool) && (!paints || QMGet::need("p", tool));
     }
     return whole;
+}
+
+bool P002::hasPosterParts() const
+{
+    const KSLayerJson* layout = getSceneJson();
+    return QMGet::child("bg", "vh_bg", layout) && layout->getSubScrollLayer("posterbg_pannel") &&
+           layout->getSubScrollLayer("title_pannel") && QMGet::need("p", layout) && layout->getSubNode("game04") &&
+           layout->getSubSkeleton("sign");
 }
 
 void P002::createSteps()

@@ -45,6 +45,8 @@ private:
     bool init() override;
     /// Whether the layout has every tool, with the points by which it is held and works.
     bool hasTools() const;
+    /// Whether the layout has the easel, the sticker lists and the sign on which the poster is hung.
+    bool hasPosterParts() const;
     bool putPetInTub();
     void createSteps();
     Step& getStep(int number) const;
