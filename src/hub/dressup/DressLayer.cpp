@@ -131,7 +131,8 @@ bool DressLayer::initPet()
 
 void DressLayer::initGameBackground()
 {
-    m_layout->getSubSprite("back")->loadSpriteTexture("game/P021_dress/bg/gzi.png");
+    if (KSSprite* back = m_layout->getSubSprite("back"))
+        back->loadSpriteTexture("game/P021_dress/bg/gzi.png");
     for (int piece = 1; piece <= BackgroundPieces; ++piece) {
         if (auto* sprite = QMGet::child<KSSprite>(to2Number(piece), "bgLayer", m_layout))
             sprite->loadSpriteTexture(formatText("game/P021_dress/bg/bg2_%03d.png", piece));
