@@ -19,10 +19,9 @@
 // game must neither crash nor end, the back key must still lead to the map, and the node must be a miss that names it
 // and its file. The names are those that the screen was heard to ask for, so that the sweep covers every lookup.
 //
-// In the checks it tries the nodes that once did harm, and a few more of each screen that has passed the whole sweep,
-// chosen by TAVRO_SWEEP_SEED. TAVRO_SWEEP=all tries them all,
-// which takes long; run the test program alone then, as ctest would stop it. TAVRO_SWEEP=NAME tries the nodes of that
-// name alone.
+// In the checks it tries the nodes that once did harm, and a few more of each screen, chosen by TAVRO_SWEEP_SEED.
+// TAVRO_SWEEP=all tries them all, which takes long; run the test program alone then, as ctest would stop it.
+// TAVRO_SWEEP=NAME tries the nodes of that name alone.
 
 namespace tavro {
 namespace {
@@ -43,8 +42,6 @@ struct Screen {
     std::function<void(HubPlay&)> visit;
     /// Tried in the checks whatever the seed: nodes whose absence once crashed the screen or ended the game.
     std::vector<std::string> always = {};
-    /// Whether the checks also try a seeded few. Only a screen that has passed the whole sweep takes part.
-    bool sampled = false;
 };
 
 /// A player outside the usual test body, one to a child process.
@@ -266,7 +263,7 @@ std::vector<Removal> chooseSample(std::vector<Removal> removals, std::size_t scr
         return std::ranges::find(screen.always, removal.name) != screen.always.end();
     });
     const auto fixed = static_cast<std::size_t>(always.begin() - removals.begin());
-    removals.resize(std::min(removals.size(), fixed + (screen.sampled ? SampledRemovals : 0)));
+    removals.resize(std::min(removals.size(), fixed + SampledRemovals));
     return removals;
 }
 
