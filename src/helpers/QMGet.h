@@ -8,7 +8,7 @@
 namespace tavro {
 
 /// Finds direct children by name. One that is missing, or of another kind, gives null; that is not a miss, so these
-/// also serve for children that need not be there.
+/// also serve for children that need not be there. Only `need` and a layout's `child` count it as one.
 class QMGet final {
 public:
     static Node* node(std::string_view name, const Node* parent);

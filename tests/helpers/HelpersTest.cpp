@@ -1,4 +1,5 @@
 #include "app/components/TimerComponent.h"
+#include "engine/text/Label.h"
 #include "framework/UIFrameSprite.h"
 #include "helpers/InteractiveAnimation.h"
 #include "helpers/QMCircleBy.h"
@@ -8,6 +9,7 @@
 #include "helpers/QMUtil.h"
 #include "helpers/TipArrowSprite.h"
 #include "support/NodesTest.h"
+#include "toolkit/layout/LayoutTest.h"
 
 #include <cmath>
 
@@ -44,6 +46,27 @@ TEST_F(HelpersTest, ATypedLookupRefusesAnotherKind)
     EXPECT_NE(QMGet::ks_sprite("thing", &scene()), nullptr);
     EXPECT_EQ(QMGet::label("thing", &scene()), nullptr);
     EXPECT_EQ(QMGet::node("thing", nullptr), nullptr);
+}
+
+using NeededChildren = LayoutTest;
+
+TEST_F(NeededChildren, AreMissesThatNameTheChildItsParentAndTheLayoutWhenAbsent)
+{
+    const auto layout = load(R"({"ctype": "PanelObjectData", "Name": "sign", "Children": [
+        {"ctype": "SpriteObjectData", "Name": "pic", "FileData": {"Path": "red.png"}}]})");
+    Node* sign = layout->getSubNode("sign");
+    EXPECT_NE(QMGet::need<Sprite>("pic", sign), nullptr);
+    EXPECT_NE(QMGet::child<Sprite>("pic", "sign", layout.get()), nullptr);
+    // The parent's own lookup tells of a missing parent.
+    EXPECT_EQ(QMGet::need("pic", nullptr), nullptr);
+    EXPECT_THAT(misses, testing::IsEmpty());
+
+    EXPECT_EQ(QMGet::need<Label>("pic", sign), nullptr);
+    EXPECT_EQ(QMGet::child("frame", "sign", layout.get()), nullptr);
+    ASSERT_EQ(misses.size(), 2u);
+    EXPECT_THAT(misses[0],
+                testing::AllOf(testing::HasSubstr("layout.json"), testing::HasSubstr("\"pic\" in \"sign\"")));
+    EXPECT_THAT(misses[1], testing::AllOf(testing::HasSubstr("layout.json"), testing::HasSubstr("\"frame\"")));
 }
 
 TEST_F(HelpersTest, ACircleStartsAtItsTopAndOneWithoutDurationStaysThere)
