@@ -9,8 +9,6 @@
 #include "toolkit/skeleton/KSSkeletonAnimation.h"
 #include "toolkit/utils/KSUtils.h"
 
-#include <algorithm>
-
 namespace tavro::p006 {
 
 namespace {
@@ -58,15 +56,17 @@ bool P006::initLayers()
 {
     const KSLayerJson& layout = *getSceneJson();
     m_seaBed = layout.getSubLayer("roll_back");
-    m_rollLayers = {{{m_seaBed, 1},
-                     {layout.getSubLayer("roll_front"), 1},
-                     {layout.getSubLayer("roll_mid"), 0.8f},
-                     {layout.getSubLayer("roll_far"), 0.5f}}};
     m_moveLimit = layout.getSubLayer("move_limit");
     m_uiLayer = layout.getSubLayer("UILayer");
     KSLayer* sea = layout.getSubLayer("touchLayer");
-    if (!sea || !m_moveLimit || !std::ranges::all_of(m_rollLayers, &RollLayer::layer))
+    if (!sea || !m_moveLimit || !m_seaBed)
         return false;
+
+    m_rollLayers = {{m_seaBed, 1}};
+    for (const auto& [name, factor] : {std::pair{"roll_front", 1.0f}, {"roll_mid", 0.8f}, {"roll_far", 0.5f}}) {
+        if (KSLayer* scenery = layout.getSubLayer(name))
+            m_rollLayers.push_back({scenery, factor});
+    }
 
     m_guide = P006Guide::create();
     m_seaBed->addChild(m_guide, GuideZOrder);

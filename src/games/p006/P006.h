@@ -6,8 +6,8 @@
 #include "games/p006/P006Info.h"
 #include "games/p006/hoverLayer.h"
 
-#include <array>
 #include <deque>
+#include <vector>
 
 namespace tavro::p006 {
 
@@ -95,7 +95,8 @@ private:
     Rect getFreeArea() const;
 
     // The layout owns the nodes.
-    std::array<RollLayer, 4> m_rollLayers;
+    /// The sea bed first; the scenery's layers only where the layout has them.
+    std::vector<RollLayer> m_rollLayers;
     KSLayer* m_seaBed = nullptr;
     KSLayer* m_moveLimit = nullptr;
     KSLayer* m_rangeLayer = nullptr;
