@@ -48,13 +48,15 @@ bool MainUiManager::init()
     m_layer = layout().getSubLayer("houseUI");
     m_foreground = layout().getSubLayer("bg_front");
     m_buildingIcon = QMGet::child<KSBase>("icon", "buildUI", &layout());
-    // The foreground only decorates, and without its button a room is still left by the back key.
+    // The foreground, the level's number and its ring only show, and without its button a room is still left by the
+    // back key.
     m_backButton = QMGet::need<KSSprite>("backButton", m_layer);
     m_levelButton = QMGet::need<KSLayer>("levelButton", m_layer);
     m_levelLabel = QMGet::need<Label>("num", m_levelButton);
     m_head = QMGet::need<KSSprite>("role", m_levelButton);
-    if (!m_buildingIcon || !m_levelLabel || !m_head || !initRing())
+    if (!m_buildingIcon || !m_levelButton || !m_head)
         return false;
+    initRing();
 
     const auto install = [this](KSBase& button, void (MainUiManager::*onClick)()) {
         PressFeedback::install(
@@ -68,7 +70,8 @@ bool MainUiManager::init()
         install(*m_backButton, &MainUiManager::onBackClicked);
     install(*m_levelButton, &MainUiManager::onLevelClicked);
 
-    m_levelLabel->setText("0");
+    if (m_levelLabel)
+        m_levelLabel->setText("0");
     if (auto* caption = QMGet::need<Label>("lv_text", m_levelButton))
         caption->setText(MessageTemplate::textOf("P032:petlv"));
 
@@ -79,18 +82,17 @@ bool MainUiManager::init()
     return true;
 }
 
-bool MainUiManager::initRing()
+void MainUiManager::initRing()
 {
     KSSprite* source = QMGet::need<KSSprite>("01", m_levelButton);
     if (!source)
-        return false;
+        return;
 
     const auto ring = ProgressTimer::create(*source, ProgressTimer::Kind::Radial);
     m_ring = ring;
     ring->setPosition(source->getPosition());
     m_levelButton->addChild(ring, source->getZOrder());
     source->setVisible(false);
-    return true;
 }
 
 void MainUiManager::update(float seconds)
@@ -113,7 +115,7 @@ void MainUiManager::placeButtons()
     const Vec2 topLeft = Vec2(visible.left() + Margin, visible.top()) + shift;
     const Vec2 topRight = Vec2(visible.right() - Margin, visible.top()) + shift;
 
-    const Size ring = m_ring->getContentSize();
+    const Size ring = m_ring ? m_ring->getContentSize() : m_levelButton->getContentSize();
     const Vec2 icon = m_buildingIcon->nodeInstance()->getContentSize().center();
     if (m_backButton) {
         const Vec2 back = m_backButton->getContentSize().center();
@@ -188,8 +190,10 @@ void MainUiManager::addNumberCounts(int hearts)
 
 void MainUiManager::showHearts()
 {
-    m_ring->setPercentage(m_hearts->getFraction() * 100);
-    m_levelLabel->setText(std::to_string(m_hearts->getLevel()));
+    if (m_ring)
+        m_ring->setPercentage(m_hearts->getFraction() * 100);
+    if (m_levelLabel)
+        m_levelLabel->setText(std::to_string(m_hearts->getLevel()));
 }
 
 void MainUiManager::celebrateLevel()

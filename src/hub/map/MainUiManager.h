@@ -35,7 +35,7 @@ public:
 
 private:
     bool init() override;
-    bool initRing();
+    void initRing();
     void update(float seconds) override;
     void placeButtons();
     void onBackClicked();
