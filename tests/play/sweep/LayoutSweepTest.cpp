@@ -40,7 +40,7 @@ struct Removal {
 struct Screen {
     const char* name;
     std::function<void(HubPlay&)> visit;
-    /// Tried in the checks whatever the seed: nodes whose absence once crashed the screen or ended the game.
+    /// Tried in the checks whatever the seed: nodes whose absence once crashed the screen or ended the game unseen.
     std::vector<std::string> always = {};
 };
 
@@ -91,7 +91,7 @@ const std::vector<Screen>& screens()
              player.gotoGame(8);
              static_cast<Visitor&>(player).runMonkey(80, MonkeySeconds, {.backKeysPerMinute = 6});
          },
-         {"backButton"}},
+         {"backButton", "houseUI"}},
         {"Room",
          [](HubPlay& player) {
              auto& visitor = static_cast<Visitor&>(player);
