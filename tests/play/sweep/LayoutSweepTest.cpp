@@ -276,6 +276,8 @@ std::string fileName(const std::string& path)
 struct Verdict {
     std::string fault;
     std::string note;
+    /// Of game time played.
+    double seconds = 0;
 };
 
 /// A miss may name the node, or one below it that the game asked for first.
@@ -339,11 +341,13 @@ Verdict playWithout(const Screen& screen, const Removal& removal, const std::str
             Visitor visitor;
             Files::instance().addSearchPath(resources, true);
             verdict = judge(visitor, screen, removal, gone);
+            verdict.seconds = visitor.getTime();
         }
         if (verdict.fault.empty() && countFailures() > earlierFailures)
             verdict.fault = "the play failed";
         std::ofstream(record) << (verdict.fault.empty() ? "ok" : "fault") << '\n'
-                              << (verdict.fault.empty() ? verdict.note : verdict.fault) << '\n';
+                              << (verdict.fault.empty() ? verdict.note : verdict.fault) << '\n'
+                              << verdict.seconds << '\n';
         return verdict.fault.empty();
     });
     Files::remove(resources + relative);
@@ -351,9 +355,10 @@ Verdict playWithout(const Screen& screen, const Removal& removal, const std::str
     std::istringstream lines(readWhole(record));
     std::string outcome;
     std::string text;
-    if (!std::getline(lines, outcome) || !std::getline(lines, text))
+    double seconds = 0;
+    if (!std::getline(lines, outcome) || !std::getline(lines, text) || !(lines >> seconds))
         return {.fault = "the game crashed"};
-    return outcome == "ok" ? Verdict{.note = text} : Verdict{.fault = text};
+    return outcome == "ok" ? Verdict{.note = text, .seconds = seconds} : Verdict{.fault = text, .seconds = seconds};
 }
 
 class LayoutSweep : public testing::TestWithParam<std::size_t> {};
@@ -369,13 +374,17 @@ TEST_P(LayoutSweep, MissesEachNodeAndPlaysOn)
     const auto chosen = chooseSample(all, GetParam());
     std::cout << screen.name << ": " << all.size() << " nodes asked for by name, " << chosen.size() << " taken away"
               << std::endl;
+    double seconds = 0;
     for (const Removal& removal : chosen) {
         std::cout << "Without \"" << removal.name << "\" in " << fileName(removal.file) << std::endl;
         const Verdict verdict = playWithout(screen, removal, folder);
+        seconds += verdict.seconds;
         if (!verdict.note.empty())
             std::cout << "  " << verdict.note << std::endl;
         EXPECT_EQ(verdict.fault, "") << "without \"" << removal.name << "\" in " << removal.file;
     }
+    std::cout << screen.name << ": " << chosen.size() << " removals played for " << formatText("%.0f", seconds)
+              << " game seconds" << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(, LayoutSweep, testing::Range<std::size_t>(0, 10),
