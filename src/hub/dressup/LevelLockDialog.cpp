@@ -43,7 +43,7 @@ RefPtr<LevelLockDialog> LevelLockDialog::create()
     KSBase* button = layout ? layout->getSubBase("button") : nullptr;
     if (!button)
         return nullptr;
-    const auto dialog = makeRef<LevelLockDialog>(*layout);
+    auto dialog = makeRef<LevelLockDialog>(*layout);
     dialog->initButton(*button);
     return dialog;
 }

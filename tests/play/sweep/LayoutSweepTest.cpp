@@ -6,7 +6,6 @@
 #include "toolkit/layout/KSLayerJson.h"
 
 #include <algorithm>
-#include <compare>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -14,6 +13,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 // Takes away, in turn, each node of a layout that a screen asks for by name, and plays the screen without it. The
 // game must neither crash nor end, the back key must still lead to the map, and the node must be a miss that names it
@@ -34,7 +34,7 @@ constexpr double SecondsBeforeTheEnd = 2;
 struct Removal {
     std::string file;
     std::string name;
-    auto operator<=>(const Removal&) const = default;
+    bool operator<(const Removal& other) const { return std::tie(file, name) < std::tie(other.file, other.name); }
 };
 
 struct Screen {
@@ -259,10 +259,10 @@ std::vector<Removal> chooseSample(std::vector<Removal> removals, std::size_t scr
     const char* seedText = std::getenv("TAVRO_SWEEP_SEED");
     std::mt19937 random(static_cast<std::uint32_t>((seedText ? std::strtoul(seedText, nullptr, 10) : 0) + screenIndex));
     std::shuffle(removals.begin(), removals.end(), random);
-    const auto always = std::ranges::partition(removals, [&](const Removal& removal) {
+    const auto firstChosenBySeed = std::partition(removals.begin(), removals.end(), [&](const Removal& removal) {
         return std::ranges::find(screen.always, removal.name) != screen.always.end();
     });
-    const auto fixed = static_cast<std::size_t>(always.begin() - removals.begin());
+    const auto fixed = static_cast<std::size_t>(firstChosenBySeed - removals.begin());
     removals.resize(std::min(removals.size(), fixed + SampledRemovals));
     return removals;
 }
