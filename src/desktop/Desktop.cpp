@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace tavro {
 
@@ -61,7 +62,7 @@ Desktop::Desktop(const Options& options)
     openFolders(dataFolder);
     lockFolder(options, dataFolder);
     openWindow(options);
-    Settings::instance().open(Files::instance().getWritablePath() + SettingsFileName);
+    openSettings();
     Audio::instance().setDevice(Speakers::open());
     PlatformSide::use(&m_platform);
 }
@@ -137,6 +138,21 @@ void Desktop::showUntilAnswered(const MessageBox::Content& content)
     director.shutDown();
 }
 
+/// The log names the file, but whoever sits at the desktop should hear of lost or unsaved progress too, once the game
+/// shows.
+void Desktop::openSettings()
+{
+    const std::string folder = Files::instance().getWritablePath();
+    Settings::instance().open(folder + SettingsFileName);
+    const Settings::Trouble trouble = Settings::instance().getTrouble();
+    if (trouble == Settings::Trouble::None)
+        return;
+
+    const bool isSetAside = trouble == Settings::Trouble::SetAside;
+    m_settingsNotice = {.message = (isSetAside ? texts::SavesSetAside : texts::SavesUnreadable).get(),
+                        .detail = isSetAside ? folder : folder + SettingsFileName};
+}
+
 void Desktop::openWindow(const Options& options)
 {
     SDL_SetHint(SDL_HINT_APP_NAME, Title);
@@ -164,6 +180,8 @@ void Desktop::launch()
     if (!m_game || !m_game->launch())
         throw std::runtime_error("The game could not start");
     m_platform.showStartPicture();
+    if (m_settingsNotice)
+        m_overlay->show(makeRef<MessageBox>(*std::exchange(m_settingsNotice, std::nullopt)), Overlay::Depth::Message);
     followWindow();
 }
 

@@ -32,6 +32,7 @@ private:
     [[noreturn]] void refuse(const Options& options, const std::string& line, const MessageBox::Content& content);
     void showUntilAnswered(const MessageBox::Content& content);
     void openWindow(const Options& options);
+    void openSettings();
     void launch();
     void handle(const SDL_Event& event);
     void fitToWindow();
@@ -44,6 +45,8 @@ private:
     RefPtr<Overlay> m_overlay = makeRef<Overlay>();
     DesktopPlatform m_platform{*m_overlay};
     Input m_input{*m_overlay};
+    /// What the opening of the saves found amiss, to be shown with the game.
+    std::optional<MessageBox::Content> m_settingsNotice;
     double m_frameStart = 0;
 };
 

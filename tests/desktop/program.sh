@@ -60,6 +60,8 @@ shows() {
         -f rawvideo - | od -An -tx1 | tr -d ' ') =~ $3 ]]
 }
 
+hides() { ! shows "$@"; }
+
 refusals() {
     local help
     unset DISPLAY
@@ -83,6 +85,7 @@ refusals() {
 
 window() {
     local black='^000000$' picture='[1-9a-f]' id
+    tells_of_damaged_saves
     "$tavro" --size 800x450 &
     game=$!
     eventually "the first save" test -f .local/share/tavro/settings.json
@@ -134,6 +137,24 @@ refused_beside() {
     ((status == 1)) || fail "the second copy ended with status $status"
     [[ $(<second.txt) == *"already running"* && $(<second.txt) != *$'\n'* ]] ||
         fail "the second copy said: $(<second.txt)"
+}
+
+# Damaged saves are set aside, and a message says so over the game, which goes on when the tick is clicked.
+tells_of_damaged_saves() {
+    local id cream='^f[c-f][e-f][0-9a-f]e'
+    mkdir damaged && echo '{"Role002_LvNumber": 5' >damaged/settings.json
+    "$tavro" --size 800x450 --data-dir damaged &
+    game=$!
+    id=$(timeout 60 xdotool search --sync --all --pid "$game" --name '^Tavro Game$')
+    xdotool windowmove "$id" 500 400
+    eventually "the message of the damaged saves" shows 740 560 "$cream"
+    [[ $(<damaged/settings.json.damaged) == '{"Role002_LvNumber": 5' ]] || fail "the damaged saves were not kept"
+    xdotool mousemove --window "$id" 400 320 sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
+    eventually "the message to close" hides 740 560 "$cream"
+    eventually "a new save" test -f damaged/settings.json
+    kill -TERM "$game"
+    wait "$game" || fail "the game ended with status $?"
+    game=
 }
 
 click() { xdotool mousemove --window "$id" "$1" "$2" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1; }

@@ -51,6 +51,7 @@ void Settings::open(std::string path)
     m_path = std::move(path);
     m_values.clear();
     m_changed = false;
+    m_trouble = Trouble::None;
     if (!Files::instance().exists(m_path))
         return;
 
@@ -63,6 +64,7 @@ void Settings::open(std::string path)
         logError("The settings in %s are left as they are, and nothing will be saved until the next start",
                  m_path.c_str());
         m_path.clear();
+        m_trouble = Trouble::NotSaving;
         return;
     }
 
@@ -84,6 +86,7 @@ void Settings::setDamagedFileAside()
             number == 1 ? m_path + DamagedSuffix : formatText("%s%s%d", m_path.c_str(), DamagedSuffix, number);
         if (moveToFreeName(m_path, aside)) {
             logWarning("The damaged settings are kept as %s", aside.c_str());
+            m_trouble = Trouble::SetAside;
             return;
         }
         if (errno != EEXIST)
@@ -91,6 +94,7 @@ void Settings::setDamagedFileAside()
     }
     logError("Cannot set the damaged %s aside, so nothing will be saved", m_path.c_str());
     m_path.clear();
+    m_trouble = Trouble::NotSaving;
 }
 
 bool Settings::flush()

@@ -14,6 +14,15 @@ constexpr const char* SettingsFileName = "settings.json";
 /// next flush, all of them together. A missing key gives the fallback, and a value of another type is converted.
 class Settings final {
 public:
+    /// What the last open found amiss, for whoever can tell the player.
+    enum class Trouble {
+        None,
+        /// The file was damaged or far too large, so it lies beside under another name, and the values start afresh.
+        SetAside,
+        /// The file could not be read, or not be set aside, so nothing is saved until the next open.
+        NotSaving,
+    };
+
     static Settings& instance();
 
     /// Takes its values from the file from now on. A damaged file, or one far too large, is set aside under a name that
@@ -21,6 +30,7 @@ public:
     void open(std::string path);
     /// Replaces the file, if anything has changed. False when that fails, which leaves the old file as it was.
     bool flush();
+    Trouble getTrouble() const { return m_trouble; }
 
     /// Null when the key is missing.
     const Value* find(const std::string& key) const;
@@ -44,6 +54,7 @@ private:
     std::string m_path;
     std::map<std::string, Value> m_values;
     bool m_changed = false;
+    Trouble m_trouble = Trouble::None;
 };
 
 }  // namespace tavro

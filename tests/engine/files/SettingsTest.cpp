@@ -63,6 +63,7 @@ TEST_F(SettingsTest, ValuesReachTheDiskExactlyAndOnlyWithAFlush)
 
     ASSERT_TRUE(settings.flush());
     const Settings saved = reopen();
+    EXPECT_EQ(saved.getTrouble(), Settings::Trouble::None);
     for (const float value : floats)
         EXPECT_EQ(saved.getFloat(std::to_string(value)), value);
     EXPECT_EQ(saved.getInt("key"), INT_MIN);
@@ -98,6 +99,7 @@ TEST_F(SettingsTest, EachDamagedFileIsKeptUnderAnotherName)
     for (const char* damaged : {"{\"level\": 3", "[]"}) {
         Files::writeAtomically(path, damaged);
         settings = reopen();
+        EXPECT_EQ(settings.getTrouble(), Settings::Trouble::SetAside);
         EXPECT_EQ(settings.find("level"), nullptr);
         settings.setInt("level", 1);
         EXPECT_TRUE(settings.flush());
@@ -119,6 +121,7 @@ TEST_F(SettingsTest, AFileFarTooLargeIsSetAsideUnread)
     Files::writeAtomically(path, "{}");
     fs::resize_file(path, HugeFile);
     settings = reopen();
+    EXPECT_EQ(settings.getTrouble(), Settings::Trouble::SetAside);
     settings.setInt("level", 1);
     EXPECT_TRUE(settings.flush());
     EXPECT_EQ(fs::file_size(path + ".damaged"), HugeFile);
@@ -134,6 +137,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsNeitherMovedNorWrittenOver)
         settings = reopen();
     }
     EXPECT_EQ(settings.find("level"), nullptr);
+    EXPECT_EQ(settings.getTrouble(), Settings::Trouble::NotSaving);
     settings.setInt("level", 1);
     EXPECT_FALSE(settings.flush());
     EXPECT_EQ(Files::list(folder.path()), std::vector<std::string>{"settings.json"});
@@ -142,6 +146,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsNeitherMovedNorWrittenOver)
     fs::remove(path);
     fs::create_directory(path);
     settings = reopen();
+    EXPECT_EQ(settings.getTrouble(), Settings::Trouble::NotSaving);
     settings.setInt("level", 1);
     EXPECT_FALSE(settings.flush());
     EXPECT_TRUE(fs::is_directory(path));
