@@ -4,8 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/drawables/ParticleSystem.h"
+#include "engine/scene/NameLookups.h"
+#include "helpers/QMGet.h"
 #include "toolkit/layout/KSLayerJsonPreload.h"
+#include "toolkit/scroll/KSScrollLayer.h"
 #include "toolkit/utils/KSUtils.h"
+
+#include <tuple>
 
 namespace tavro::p001 {
 
@@ -44,7 +49,8 @@ void P001::asyncLoadSceneResource()
 
 bool P001::init()
 {
-    if (!NVPBaseExtension::init() || !initSceneJson(LayoutFile) || !hasMixingTools() || !createRole())
+    if (!NVPBaseExtension::init() || !initSceneJson(LayoutFile) || !hasMixingTools() || !hasHeldTools() ||
+        !hasLists() || !hasStyleParts() || !hasShowParts() || !createRole())
         return false;
 
     for (const auto& stage : getSceneJson()->getChildren())
@@ -75,6 +81,35 @@ bool P001::hasMixingTools() const
         whole &= getLayer(name) != nullptr;
     for (const auto& [layer, part] : {std::pair{"bagLayer", "items"}, {"bowlLayer", "plaster"}, {"bowlLayer", "stick"}})
         whole &= getPart(layer, part) != nullptr;
+    // The hints point at the first stock of each kind, and go without it: told of here, as a hint may never come.
+    for (const char* hinted : {"a_01", "b_01"})
+        getPart("stockLayer", hinted);
+    return whole;
+}
+
+bool P001::hasHeldTools() const
+{
+    // Each tool is held by its "offset"; the brush and the pen paint at their "shot", and show their colour as "items".
+    bool whole = true;
+    for (const auto& [name, paints] : {std::pair{"towel", false}, {"brush", true}, {"penLayer", true}}) {
+        const KSLayer* tool = getLayer(name);
+        whole &=
+            tool && QMGet::need("offset", tool) && (!paints || (QMGet::need("shot", tool) && getPart(name, "items")));
+    }
+    return whole && getPart("towel", "collision");
+}
+
+bool P001::hasLists() const
+{
+    // The eyes' styles are dragged out of their cells by the cell's "offset"; the face's are only tapped.
+    bool whole = true;
+    for (const auto& [name, item, dragged] :
+         {std::tuple{"eyelashLayer", "icon", true}, {"cooleyesLayer", "icon", true}, {"faceLayer", "back", false}}) {
+        const auto* list = getPart<KSScrollLayer>(name, "roll");
+        whole &= list && !list->getChildren().empty();
+        for (const auto& cell : list ? list->getChildren() : Node::Children{})
+            whole &= QMGet::need<KSSprite>(item, cell.get()) && (!dragged || QMGet::need("offset", cell.get()));
+    }
     return whole;
 }
 
@@ -174,6 +209,9 @@ void P001::setDragHooks(KSBase& node, Question touchAble, Question willMoveTo, N
 Node* P001::findPart(std::string_view parent, std::string_view name) const
 {
     const Node* holder = getSceneJson()->getSubNode(parent);
+    // A walk of its own, which whoever listens for lookups by name must hear of as well.
+    if (holder)
+        NameLookups::note(*holder, name);
     Node* part = holder ? findDescendant(*holder, name) : nullptr;
     if (!part)
         reportMiss("The layout %s has no node \"%s\" in \"%s\"", LayoutFile, std::string(name).c_str(),

@@ -48,6 +48,14 @@ private:
     void runStepHandler(int step, Handler StepHandlers::*which);
     /// Whether the layout has what the first step mixes with.
     bool hasMixingTools() const;
+    /// Whether the layout has the tools that later steps hold, with the points by which they are held and paint.
+    bool hasHeldTools() const;
+    /// Whether the layout has the lists of styles, each with at least one, and what their items are dragged by.
+    bool hasLists() const;
+    /// Whether the layout has the hairstyle buttons, the hood whose steam times the drying, and the colour wheel.
+    bool hasStyleParts() const;
+    /// Whether the layout has the contest's stands, vote buttons and counts, its bar, its lamps and its judges.
+    bool hasShowParts() const;
     bool createRole();
     void playCompleteAnimation();
 

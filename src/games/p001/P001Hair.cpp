@@ -27,6 +27,15 @@ constexpr float LeaveSeconds = 0.5f;
 
 }  // namespace
 
+bool P001::hasStyleParts() const
+{
+    bool whole = getLayer("hairstyleUI") && getPart<KSSprite>("hoodLayer", "light") &&
+                 getPart<ParticleSystem>("hoodLayer", "Particle_pos") && getPart<KSSprite>("colorUI", "color");
+    for (int number = 1; number <= ButtonCount; ++number)
+        whole &= step3_getButton(number) != nullptr;
+    return whole;
+}
+
 void P001::step3_init()
 {
     setShown({"roleLayer", "hairstyleUI", "tips", "hoodLayer"}, true);

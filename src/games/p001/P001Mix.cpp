@@ -108,7 +108,9 @@ void P001::step1_randTipStock()
 
 void P001::step1_tipStock(std::string_view name)
 {
-    showFingerTip(getPart("stockLayer", name)->getWorldPosition(), getBowlInWorld().center());
+    // Only a hint, which a missing stock goes without.
+    if (const Node* stock = getPart("stockLayer", name))
+        showFingerTip(stock->getWorldPosition(), getBowlInWorld().center());
 }
 
 bool P001::step1_stock_onTouchAble(Node* stock, KSTouchEvent* event)
@@ -183,6 +185,7 @@ ActionPtr P001::step1_pourBase(KSSprite& stock, float duration)
 {
     KSLayer* bagLayer = getLayer("bagLayer");
     auto* bag = getPart<KSSprite>("bagLayer", "items");
+    // The stream only decorates the pouring.
     auto* stream = getPart<ParticleSystem>("bagLayer", "particle");
 
     const auto open = [&stock, bag, stream] {
@@ -190,12 +193,14 @@ ActionPtr P001::step1_pourBase(KSSprite& stock, float duration)
         bag->setVisible(true);
         if (auto* clone = dynamic_cast<Node*>(stock.getUserObject()))
             clone->setVisible(false);
-        stream->restart();
+        if (stream)
+            stream->restart();
         playSound("P001:003");
     };
     const auto fill = [this] { step1_fadeSetTexture(*m_paste, picture(formatText("mask/plaster/%02d", m_base))); };
     const auto close = [bag, stream] {
-        stream->stop();
+        if (stream)
+            stream->stop();
         bag->setVisible(false);
     };
     const Vec2 shake{0, 20};

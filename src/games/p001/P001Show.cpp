@@ -43,6 +43,26 @@ void playThenLoop(KSSkeletonAnimation& skeleton, const std::string& first, const
 
 }  // namespace
 
+bool P001::hasShowParts() const
+{
+    const KSLayer* stands = getLayer("playerLayer");
+    bool whole = stands && stands->getChildren().size() >= m_sides.size();
+    for (std::size_t side = 1; side <= m_sides.size(); ++side) {
+        whole &= getPart<KSSprite>("rate_UI", formatText("button0%zu", side)) &&
+                 getPart<Label>("bar", formatText("Text_0%zu", side));
+    }
+    whole &= getPart("rate_UI", "bar") && getPart("bar", "arrow") && getPart<KSLayer>("bar", "Panel_1");
+    for (int round = 1; round <= RoundCount; ++round)
+        whole &= getPart<KSSprite>("progressLayer", formatText("light_%02d", round)) != nullptr;
+    for (int number = 1; number <= JudgeCount; ++number) {
+        const std::string digits = formatText("%02d", number);
+        whole &=
+            getPart<KSSprite>("lightLayer", "Light_" + digits) && getPart<KSSprite>("lightLayer", "button_" + digits) &&
+            getPart<KSSkeletonAnimation>("popupLayer", "idea_" + digits) && getPart<KSSprite>("idea_" + digits, digits);
+    }
+    return whole;
+}
+
 void P001::step8_init()
 {
     setShown({"loopLayer", "bgLayer02"}, false);
@@ -68,8 +88,10 @@ void P001::step8_createBar()
     m_bar = getPart("rate_UI", "bar");
     m_barArrow = getPart("bar", "arrow");
     m_barPanel = getPart<KSLayer>("bar", "Panel_1");
-    for (const char* name : {"Particle_l", "Particle_r"})
-        getPart<ParticleSystem>("bar", name)->setMaxParticles(BarParticles);
+    for (const char* name : {"Particle_l", "Particle_r"}) {
+        if (auto* sparks = getPart<ParticleSystem>("bar", name))
+            sparks->setMaxParticles(BarParticles);
+    }
 
     const auto source = Sprite::create();
     source->setTextureFile(picture("UI/bar_rate2"));

@@ -71,7 +71,7 @@ void playGame(HubPlay& player, int game)
 const std::vector<Screen>& screens()
 {
     static const std::vector<Screen> all{
-        {"Salon", [](HubPlay& player) { playGame(player, 1); }},
+        {"Salon", [](HubPlay& player) { playGame(player, 1); }, {"offset"}},
         {"Bath", [](HubPlay& player) { playGame(player, 2); }},
         {"SurfRace", [](HubPlay& player) { playGame(player, 3); }, {"pic"}},
         {"PopMatch", [](HubPlay& player) { playGame(player, 4); }},
