@@ -4,6 +4,7 @@
 #include "games/p002/FingerHint.h"
 #include "games/p002/PhotoStep.h"
 #include "games/p002/poster/PosterStep.h"
+#include "games/p002/poster/StickerList.h"
 #include "games/p002/washing/BrushStep.h"
 #include "games/p002/washing/CombStep.h"
 #include "games/p002/washing/OilStep.h"
@@ -16,6 +17,7 @@
 #include "toolkit/utils/KSUtils.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tavro::p002 {
 
@@ -41,8 +43,8 @@ void P002::asyncLoadSceneResource()
 
 bool P002::init()
 {
-    if (!NVPBaseExtension::init() || !initSceneJson(LayoutFile) || !hasTools() || !hasPosterParts() || !putPetInTub() ||
-        !createTipFinger())
+    if (!NVPBaseExtension::init() || !initSceneJson(LayoutFile) || !hasTools() ||
+        !PhotoStep::hasParts(*getSceneJson()) || !hasPosterParts() || !putPetInTub() || !createTipFinger())
         return false;
 
     for (const char* name : {"bubblelayer", "game02", "game03", "ui_layer", "game04"}) {
@@ -85,15 +87,19 @@ bool P002::hasTools() const
         const KSSprite* tool = getSceneJson()->getSubSprite(name);
         whole &= tool && QMGet::need("offset", tool) && (!paints || QMGet::need("p", tool));
     }
-    return whole;
+    // The shampoo's foam is spread on the pet and the shower rinses it off.
+    return whole && getSceneJson()->getSubLayer("bubblelayer");
 }
 
 bool P002::hasPosterParts() const
 {
     const KSLayerJson* layout = getSceneJson();
-    return QMGet::child("bg", "vh_bg", layout) && layout->getSubScrollLayer("posterbg_pannel") &&
-           layout->getSubScrollLayer("title_pannel") && QMGet::need("p", layout) && layout->getSubNode("game04") &&
-           layout->getSubSkeleton("sign");
+    const auto hasList = [layout](StickerKind kind) { return StickerList::hasParts(kind, *layout); };
+    return QMGet::child("bg", "vh_bg", layout) && layout->getSubLayer("game03") && layout->getSubLayer("ui_layer") &&
+           layout->getSubSprite("cx") &&
+           std::ranges::all_of(std::array{StickerKind::Background, StickerKind::Title, StickerKind::Ornament},
+                               hasList) &&
+           QMGet::need("p", layout) && layout->getSubNode("game04") && layout->getSubSkeleton("sign");
 }
 
 void P002::createSteps()

@@ -43,9 +43,10 @@ public:
 
 private:
     bool init() override;
-    /// Whether the layout has every tool, with the points by which it is held and works.
+    /// Whether the layout has every tool, with the points by which it is held and works, and the foam they wash off.
     bool hasTools() const;
-    /// Whether the layout has the easel, the sticker lists and the sign on which the poster is hung.
+    /// Whether the layout has the easel, the poster's stage and tools, the sticker lists and the sign on which the
+    /// poster is hung.
     bool hasPosterParts() const;
     bool putPetInTub();
     void createSteps();

@@ -34,6 +34,15 @@ constexpr int PhotosForStar = 3;
 
 }  // namespace
 
+bool PhotoStep::hasParts(const KSLayerJson& layout)
+{
+    bool whole =
+        QMGet::need("crab", layout.getSubNode("game02")) && layout.getSubSprite("camera") && layout.getSubNode("dian");
+    for (int number = 1; number <= PoseButtonCount; ++number)
+        whole &= layout.getSubSprite(formatText("prop%02d", number)) != nullptr;
+    return whole;
+}
+
 void PhotoStep::setUp()
 {
     m_stage = layout().getSubNode("game02");

@@ -12,6 +12,9 @@ class PhotoStep final : public Step {
 public:
     using Step::Step;
 
+    /// Whether the layout has the studio, the pet's place in it, the camera, the pose buttons and the album.
+    static bool hasParts(const KSLayerJson& layout);
+
     void setUp() override;
     void begin() override;
     void end() override;

@@ -72,7 +72,7 @@ const std::vector<Screen>& screens()
 {
     static const std::vector<Screen> all{
         {"Salon", [](HubPlay& player) { playGame(player, 1); }, {"offset"}},
-        {"Bath", [](HubPlay& player) { playGame(player, 2); }},
+        {"Bath", [](HubPlay& player) { playGame(player, 2); }, {"point"}},
         {"SurfRace", [](HubPlay& player) { playGame(player, 3); }, {"pic"}},
         {"PopMatch", [](HubPlay& player) { playGame(player, 4); }},
         {"IcedDrink", [](HubPlay& player) { playGame(player, 5); }},

@@ -42,6 +42,26 @@ Vec2 getTouchItemAdsorbPos(const KSSprite& icon, const Touch& touch)
 
 }  // namespace
 
+bool StickerList::hasParts(StickerKind kind, const KSLayerJson& layout)
+{
+    const std::string tabName = getTabName(kind);
+    const Node* tab = layout.getSubNode(tabName);
+    const KSScrollLayer* list = layout.getSubScrollLayer(tabName + "_pannel");
+    if (!tab || !list)
+        return false;
+
+    bool whole = QMGet::need("complete", tab) && QMGet::need<KSSprite>("prop", tab);
+    // The tab's picture and the cells' frames only show which is chosen: told of, and done without.
+    QMGet::need<KSSprite>("tap", tab);
+    for (const auto& item : list->getItems()) {
+        const Node* cell = item->getContentNode();
+        whole &= QMGet::need<KSSprite>("ico01", cell) && QMGet::need("point", cell);
+        if (kind != StickerKind::Ornament)
+            QMGet::need<KSSprite>("bar_click", cell);
+    }
+    return whole;
+}
+
 StickerList::StickerList(StickerKind kind, KSLayerJson& layout, Poster& poster, const KSScrollLayer& startLike,
                          Hooks hooks)
     : m_kind(kind),

@@ -27,6 +27,10 @@ public:
     StickerList(const StickerList&) = delete;
     StickerList& operator=(const StickerList&) = delete;
 
+    /// Whether the layout has what a list of that kind plays with: the list, its tab's button and mark, and in each
+    /// cell an icon and the point by which it is dragged.
+    static bool hasParts(StickerKind kind, const KSLayerJson& layout);
+
     StickerKind getKind() const { return m_kind; }
     /// Whether one of its stickers has ever landed.
     bool isDone() const { return m_doneMark->isVisible(); }
