@@ -83,7 +83,15 @@ bool P005::findNodes()
         m_creamLayer,       m_creamPanel,   m_creamBag,      m_syrupLayer,   m_decorations.layer,
         m_decorations.list, m_straws.layer, m_straws.list};
     return std::ranges::none_of(needed, [](const Node* node) { return node == nullptr; }) && hasCupHolders() &&
-           hasInnerParts() && !m_glass->getChildren().empty();
+           hasInnerParts() && hasCreamCards() && hasShelfParts() && !m_glass->getChildren().empty();
+}
+
+bool P005::hasSlots(const Node* slots, const char* prefix, std::size_t count)
+{
+    bool whole = slots != nullptr;
+    for (std::size_t number = 1; slots && number <= count; ++number)
+        whole &= QMGet::need(formatText("%s%02zu", prefix, number), slots) != nullptr;
+    return whole;
 }
 
 bool P005::hasInnerParts() const
@@ -96,9 +104,15 @@ bool P005::hasInnerParts() const
     bool whole = true;
     for (const auto& [parent, name] : parts)
         whole &= QMGet::need(name, parent) != nullptr;
+    // The bag is held by its "xifu", and the drink is served at the tray's "Node".
+    whole &= QMGet::need("xifu", m_creamBag) && QMGet::need("Node", QMGet::node("layer", m_serveNode));
     for (const auto& holder : m_fruitHolder->getChildren())
         whole &= QMGet::need("fruits", holder.get()) && QMGet::need("puu", holder.get());
-    return whole && getSceneJson()->getSubNode("glass_layer") && getSceneJson()->getSubLayer("z");
+    // Each nozzle sprays from its "n".
+    const KSLayer* nozzles = getSceneJson()->getSubLayer("z");
+    for (const auto& nozzle : nozzles ? nozzles->getChildren() : Node::Children{})
+        whole &= QMGet::need("n", nozzle.get()) != nullptr;
+    return whole && getSceneJson()->getSubNode("glass_layer") && nozzles;
 }
 
 void P005::buildDrinkDisplay()

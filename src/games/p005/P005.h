@@ -62,6 +62,13 @@ private:
     bool findNodes();
     bool hasCupHolders() const;
     bool hasInnerParts() const;
+    /// Whether each card of the cream panel has its cream, with the spots for syrup, the slots for decorations, the
+    /// bites and the part that is bitten.
+    bool hasCreamCards() const;
+    /// Whether each icon of the shelves can be dragged, and has a place on the cream or by either glass.
+    bool hasShelfParts() const;
+    /// Whether the slots are there, with a child for each number up to `count`, such as "zs01".
+    static bool hasSlots(const Node* slots, const char* prefix, std::size_t count);
     void buildDrinkDisplay();
     void setJuiceColor(int color);
     void setWaterPercent(float percent);

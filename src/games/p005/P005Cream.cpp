@@ -8,6 +8,7 @@
 #include "games/p005/P005.h"
 #include "helpers/QMGet.h"
 #include "toolkit/paint/KSCanvas.h"
+#include "toolkit/scroll/KSScrollLayer.h"
 
 #include <cmath>
 
@@ -164,6 +165,18 @@ void P005::step3_oard_panle_onTouchEnded(const KSTouchEvent& event)
                                          beginTip();
                                          step3_setChooseTag(step3_centredColor());
                                      })));
+}
+
+bool P005::hasCreamCards() const
+{
+    const std::size_t decorations = m_decorations.list->getItems().size();
+    bool whole = true;
+    for (int color = 1; color <= m_creamPanel->getChildCount(); ++color) {
+        const Node* cream = QMGet::need<KSSprite>(formatText("Ice%02d", color), m_creamPictures);
+        whole &= cream && QMGet::need("tx", cream) && QMGet::need("c", cream) && QMGet::need("cj", cream) &&
+                 hasSlots(QMGet::need("zs", cream), "zs", decorations);
+    }
+    return whole;
 }
 
 void P005::step3_setChooseTag(int color)

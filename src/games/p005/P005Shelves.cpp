@@ -35,6 +35,21 @@ Node& putOn(Node& holder, const std::string& name, int zOrder, KSSprite& icon, V
 
 }  // namespace
 
+bool P005::hasShelfParts() const
+{
+    bool whole = true;
+    for (const Shelf* shelf : {&m_decorations, &m_straws}) {
+        for (const auto& item : shelf->list->getItems()) {
+            const Node* cell = item->getContentNode();
+            whole &= QMGet::need<KSSprite>("icon", cell) && QMGet::need("offset", cell);
+        }
+    }
+    const Node* byGlass = getSceneJson()->getSubNode("glass_layer");
+    for (const char* glass : {"glass01", "glass02"})
+        whole &= hasSlots(QMGet::need(glass, byGlass), "straw", m_straws.list->getItems().size());
+    return whole;
+}
+
 void P005::step5_init()
 {
     shelf_init(m_decorations, m_creamPicture->getChildByName("zs"));

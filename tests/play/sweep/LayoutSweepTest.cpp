@@ -75,7 +75,7 @@ const std::vector<Screen>& screens()
         {"Bath", [](HubPlay& player) { playGame(player, 2); }, {"point"}},
         {"SurfRace", [](HubPlay& player) { playGame(player, 3); }, {"pic"}},
         {"PopMatch", [](HubPlay& player) { playGame(player, 4); }},
-        {"IcedDrink", [](HubPlay& player) { playGame(player, 5); }},
+        {"IcedDrink", [](HubPlay& player) { playGame(player, 5); }, {"icon"}},
         {"PearlHunt", [](HubPlay& player) { playGame(player, 6); }},
         {"DressUp", [](HubPlay& player) { playGame(player, 7); }},
         {"Finish",
