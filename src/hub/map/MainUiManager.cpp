@@ -48,13 +48,13 @@ bool MainUiManager::init()
     m_layer = layout().getSubLayer("houseUI");
     m_foreground = layout().getSubLayer("bg_front");
     m_buildingIcon = QMGet::child<KSBase>("icon", "buildUI", &layout());
-    // The foreground, the level's number and its ring only show, and without its button a room is still left by the
-    // back key.
+    // The foreground, the level's number, its ring and the pet's head only show: the stars fly to the level button
+    // when the head is missing. Without the back button a room is still left by the back key.
     m_backButton = QMGet::need<KSSprite>("backButton", m_layer);
     m_levelButton = QMGet::need<KSLayer>("levelButton", m_layer);
     m_levelLabel = QMGet::need<Label>("num", m_levelButton);
     m_head = QMGet::need<KSSprite>("role", m_levelButton);
-    if (!m_buildingIcon || !m_levelButton || !m_head)
+    if (!m_buildingIcon || !m_levelButton)
         return false;
     initRing();
 
@@ -80,6 +80,13 @@ bool MainUiManager::init()
     placeButtons();
     scheduleUpdate();
     return true;
+}
+
+Node* MainUiManager::getUIHeadSprite() const
+{
+    if (m_head)
+        return m_head;
+    return m_levelButton;
 }
 
 void MainUiManager::initRing()
@@ -171,7 +178,8 @@ void MainUiManager::showRoomUI()
     if (const int house = map().getRoomIndexWithStatus(P032::RoomScaleStatus::Big); house != 0) {
         m_hearts.emplace(house);
         showHearts();
-        m_head->loadSpriteTexture(formatText("game/P032_main/level/%03d.png", house));
+        if (m_head)
+            m_head->loadSpriteTexture(formatText("game/P032_main/level/%03d.png", house));
     }
     removeLevelUpParticle();
     setLayerVisible(true);
@@ -185,7 +193,8 @@ void MainUiManager::addNumberCounts(int hearts)
         return;
 
     m_hearts->add(hearts);
-    QMParticle::add("particles/heart_boom.plist", m_head, HeartParticleZOrder, m_head->getContentSize().center());
+    Node* head = getUIHeadSprite();
+    QMParticle::add("particles/heart_boom.plist", head, HeartParticleZOrder, head->getContentSize().center());
 }
 
 void MainUiManager::showHearts()
@@ -199,8 +208,9 @@ void MainUiManager::showHearts()
 void MainUiManager::celebrateLevel()
 {
     removeLevelUpParticle();
+    Node* head = getUIHeadSprite();
     m_levelUpParticle =
-        QMParticle::add("particles/levelup.plist", m_head, LevelUpParticleZOrder, m_head->getContentSize().center());
+        QMParticle::add("particles/levelup.plist", head, LevelUpParticleZOrder, head->getContentSize().center());
     reportLevelUp(m_hearts->getPet(), m_hearts->getLevel());
     P032Sound::cue(P032Sound::PetLevelUp);
 }

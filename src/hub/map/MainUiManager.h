@@ -15,7 +15,8 @@ class MainUiManager final : public MapManager<MainUiManager> {
 public:
     KSLayer* getUILayer() const { return m_layer; }
     KSLayer* getLvLayer() const { return m_levelButton; }
-    KSSprite* getUIHeadSprite() const { return m_head; }
+    /// Where the hearts land: the pet's head, or the level button without one.
+    Node* getUIHeadSprite() const;
     /// Whether a point of the world is so near a button that nothing may be put there.
     bool uiContainsPropTouchPoint(Vec2 point) const;
 

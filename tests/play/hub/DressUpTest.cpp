@@ -1,5 +1,4 @@
 #include "app/Game.h"
-#include "engine/files/Files.h"
 #include "play/support/HubPlay.h"
 
 namespace tavro {
@@ -102,19 +101,7 @@ TEST_F(Wardrobe, IsLeftOutOfItsScreenWhenItsLayoutLacksTheWardrobe)
 {
     gotoGame(MainMap);
     waitForMap();
-    constexpr const char* Layout = "game/json/P021_dress.json";
-    const auto original = Files::instance().readData(Layout);
-    ASSERT_TRUE(original);
-    std::string text(asText(*original));
-    const std::string wardrobe = "\"Name\":\"UILayer\"";
-    ASSERT_NE(text.find(wardrobe), std::string::npos);
-    text.replace(text.find(wardrobe), wardrobe.size(), "\"Name\":\"elsewhere\"");
-    const std::string folder = getDataFolder() + "broken/";
-    ASSERT_TRUE(Files::createFolders(folder + "game/json/"));
-    ASSERT_TRUE(Files::writeAtomically(folder + Layout, text));
-    Files::instance().addSearchPath(folder, true);
-
-    allowMisses();
+    renameInLayout("game/json/P021_dress.json", "UILayer");
     openGame(DressUp, 1);
     waitForGame(DressUp);
     EXPECT_FALSE(shows(ofClass("DressLayer")));

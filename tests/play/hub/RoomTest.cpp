@@ -277,6 +277,23 @@ TEST_F(Rooms, CountTheHeartsOfAGiftAsItsStarsArriveAndOnlyOnce)
     EXPECT_EQ(countSounds("role_up"), 1);
 }
 
+TEST_F(Rooms, CountTheHeartsAtTheLevelButtonWhenTheLayoutLacksThePetsHead)
+{
+    renameInLayout("game/json/P032_main.json", "role");
+    leaveGift(StarsOnly, 0, 3);
+    settings().setInt("Role001_LvNumber", 2);
+    enterRoom();
+    for (const auto& each : findAll(star()))
+        tap(each);
+    waitFor(named("num") && withText("2"));
+    EXPECT_EQ(countSounds("role_up"), 1);
+    EXPECT_TRUE(std::ranges::any_of(getMisses(), [](const std::string& miss) {
+        return miss.find("\"role\"") != std::string::npos && miss.find("P032_main.json") != std::string::npos;
+    }));
+    leaveRoom();
+    EXPECT_EQ(saved("Role001_LvNumber"), 7);
+}
+
 TEST_F(Rooms, KeepTheHeartsOfAnOpenedGiftWhenTheGameIsKilledBeforeTheStarsArrive)
 {
     leaveGift(PropGift, 5, 3);

@@ -1,5 +1,6 @@
 #include "play/support/HubPlay.h"
 
+#include "engine/files/Files.h"
 #include "engine/scene/View.h"
 #include "services/Common.h"
 
@@ -28,6 +29,21 @@ void HubPlay::placeProp(int number, Vec2 position)
     settings().setInt(key + "Zoder", number);
     settings().setFloat(key + "PosX", position.x);
     settings().setFloat(key + "PosY", position.y);
+}
+
+void HubPlay::renameInLayout(const std::string& layout, const std::string& name)
+{
+    const auto original = Files::instance().readData(layout);
+    ASSERT_TRUE(original);
+    std::string text(asText(*original));
+    const std::string declaration = "\"Name\":\"" + name + '"';
+    ASSERT_NE(text.find(declaration), std::string::npos);
+    text.replace(text.find(declaration), declaration.size(), "\"Name\":\"elsewhere\"");
+    const std::string folder = getDataFolder() + "broken/";
+    ASSERT_TRUE(Files::createFolders(folderOf(folder + layout)));
+    ASSERT_TRUE(Files::writeAtomically(folder + layout, text));
+    Files::instance().addSearchPath(folder, true);
+    allowMisses();
 }
 
 void HubPlay::enterRoom(int house)

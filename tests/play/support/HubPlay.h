@@ -32,6 +32,10 @@ protected:
     void ownProp(int number) { settings().setInt(formatText("House001_Prop%03d_Location", number), InBar); }
     void placeProp(int number, Vec2 position);
 
+    /// Serves the layout with its first node of that name renamed, as though the layout lacked it, and allows the
+    /// misses that this brings.
+    void renameInLayout(const std::string& layout, const std::string& name);
+
     /// From the map or from before the launch. Both return when everything has come to rest.
     void enterRoom(int house = 1);
     void leaveRoom();

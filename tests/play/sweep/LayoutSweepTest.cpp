@@ -98,7 +98,8 @@ const std::vector<Screen>& screens()
              visitor.leaveGift(2, 5, 3);
              visitor.enterRoom(1);
              visitor.runMonkey(81, MonkeySeconds, {.backKeysPerMinute = 0, .avoided = named("backButton")});
-         }},
+         },
+         {"role"}},
     };
     return all;
 }
