@@ -123,47 +123,40 @@ void PlayTest::expectNoMisses() const
         ADD_FAILURE() << "The game missed " << testing::PrintToString(misses);
 }
 
-void PlayTest::playEarlier(const std::function<void()>& play)
+void PlayTest::inEarlierRun(const std::function<void()>& play)
 {
-    try {
-        play();
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what();
-    }
+    inOtherProcess(play, false);
 }
 
-void PlayTest::inEarlierRun(const std::function<void()>& play)
+void PlayTest::inKilledRun(const std::function<void()>& play)
+{
+    inOtherProcess(play, true);
+}
+
+void PlayTest::inOtherProcess(const std::function<void()>& play, bool killed)
 {
     if (isLaunched())
         throw PlayError("An earlier run must come before this one launches the game");
 
     settings().flush();
-    const bool passed = runInChildProcess([&] {
-        playEarlier(play);
-        conclude();
-        return !HasFailure();
-    });
-    if (!passed)
-        throw PlayError("The earlier run failed");
-    openSettings();
-}
-
-void PlayTest::inKilledRun(const std::function<void()>& play)
-{
-    if (isLaunched())
-        throw PlayError("A killed run must come before this one launches the game");
-
-    settings().flush();
-    const bool killed = runInKilledChildProcess([&] {
-        // The game must not end first: whatever its ending would save stays unsaved.
-        playEarlier(play);
-        expectNoMisses();
-        if (HasFailure())
+    const auto work = [&] {
+        try {
+            play();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        if (!killed) {
             conclude();
+        } else {
+            // The game must not end first: whatever its ending would save stays unsaved.
+            expectNoMisses();
+            if (HasFailure())
+                conclude();
+        }
         return !HasFailure();
-    });
-    if (!killed)
-        throw PlayError("The killed run failed");
+    };
+    if (!(killed ? runInKilledChildProcess(work) : runInChildProcess(work)))
+        throw PlayError(killed ? "The killed run failed" : "The earlier run failed");
     openSettings();
 }
 

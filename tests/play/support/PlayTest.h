@@ -78,8 +78,8 @@ protected:
 private:
     void conclude();
     void expectNoMisses() const;
-    /// Turns an error of the play into a failure.
-    static void playEarlier(const std::function<void()>& play);
+    /// Plays in a child process, turning an error of the play into a failure, which ends normally or is killed.
+    void inOtherProcess(const std::function<void()>& play, bool killed);
     void writePicture(const char* folderVariable, const std::string& name, const Image& picture) const;
 
     bool m_allowsMisses = false;
