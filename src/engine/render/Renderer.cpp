@@ -153,7 +153,8 @@ void Renderer::applyClip() const
 
 void Renderer::addDrawnArea(const Rect& box)
 {
-    if (box.isEmpty())
+    // Only a picture's own framebuffer is composed by area; the screen is drawn whole each frame.
+    if (m_target.framebuffer == 0 || box.isEmpty())
         return;
     Rect& area = m_target.drawnArea;
     area = area.isEmpty() ? box : area.unitedWith(box);
@@ -206,7 +207,8 @@ void Renderer::draw(Material material, const Quad& quad, const Transform& world)
     const Rect bounds = boundsOf(placed);
     if (!bounds.intersects(m_target.clips.back()))
         return;
-    addDrawnArea(bounds.intersection(m_target.clips.back()));
+    if (m_target.framebuffer != 0)
+        addDrawnArea(bounds.intersection(m_target.clips.back()));
 
     if (coversWhatIsBehind(material, placed))
         material.blend = Blend::Replace;

@@ -62,7 +62,7 @@ public:
     void drawCustom(const std::function<void()>& drawing);
     /// Draws loose vertices at once, as a GL primitive such as GL_LINES.
     void drawPrimitives(unsigned mode, std::span<const Vertex> vertices, const Material& material);
-    /// In the target's space, a box around all that has been drawn into it since pushTarget.
+    /// In a picture's space, a box around all that has been drawn into it since pushTarget; empty for the screen.
     const Rect& getDrawnArea() const { return m_target.drawnArea; }
     /// Fills the image from the target's pixels, bottom row first.
     void readPixels(Image& image, Vec2 origin = {});
