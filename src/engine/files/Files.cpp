@@ -80,14 +80,16 @@ bool readInto(int file, std::span<std::uint8_t> content)
 template <class Content>
 std::optional<Content> readWhole(const std::string& path, ReadFailure& failure)
 {
-    failure = ReadFailure::Missing;
-    if (path.empty())
+    if (path.empty()) {
+        failure = ReadFailure::Missing;
         return std::nullopt;
+    }
 
     const OpenFile file(path);
     struct stat status {};
-    if (file.handle < 0 || ::fstat(file.handle, &status) != 0 || !S_ISREG(status.st_mode)) {
-        const int error = file.handle < 0 || S_ISREG(status.st_mode) ? errno : EISDIR;
+    const bool opened = file.handle >= 0 && ::fstat(file.handle, &status) == 0;
+    if (!opened || !S_ISREG(status.st_mode)) {
+        const int error = opened ? EISDIR : errno;
         failure = error == ENOENT ? ReadFailure::Missing : ReadFailure::Unreadable;
         logError("Cannot read %s: %s", path.c_str(), std::strerror(error));
         return std::nullopt;
