@@ -47,13 +47,11 @@ bool P002::init()
         !PhotoStep::hasParts(*getSceneJson()) || !hasPosterParts() || !putPetInTub() || !createTipFinger())
         return false;
 
-    for (const char* name : {"bubblelayer", "game02", "game03", "ui_layer", "game04"}) {
-        if (Node* stage = getSceneJson()->getSubNode(name))
-            stage->setVisible(false);
-    }
+    // All of them were found above.
+    for (const char* name : {"bubblelayer", "game02", "game03", "ui_layer", "game04"})
+        getSceneJson()->getSubNode(name)->setVisible(false);
     // The tools have children of this name too.
-    if (Node* mark = QMGet::need("p", getSceneJson()))
-        mark->setVisible(false);
+    getSceneJson()->getChildByName("p")->setVisible(false);
     addNextBtn(false);
     createSteps();
     return true;
