@@ -32,6 +32,15 @@ public:
         return found;
     }
 
+    /// Whether the parent has every named child. Each one that is missing is a miss, so all are looked for.
+    static bool needAll(const Node* parent, std::initializer_list<std::string_view> names)
+    {
+        bool whole = parent != nullptr;
+        for (const std::string_view name : names)
+            whole &= need(name, parent) != nullptr;
+        return whole;
+    }
+
     /// Follows the names down the tree.
     static Node* child(Node* parent, std::initializer_list<std::string_view> names);
     /// The child of a layout's named node. Either one missing is a miss.

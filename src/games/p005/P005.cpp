@@ -96,18 +96,17 @@ bool P005::hasSlots(const Node* slots, const char* prefix, std::size_t count)
 
 bool P005::hasInnerParts() const
 {
-    const Node* juicer = m_crank->getParent();
-    const std::initializer_list<std::pair<const Node*, const char*>> parts{
-        {m_serveNode, "layer"}, {m_serveNode, "collision"}, {m_creamPicture, "cj"}, {m_creamLayer, "rope"},
-        {m_creamBag, "pz"},     {m_crabLayer, "crab"},      {juicer, "g"},          {juicer, "w"},
-        {juicer, "q"},          {juicer, "Juicer02"}};
-    bool whole = true;
-    for (const auto& [parent, name] : parts)
-        whole &= QMGet::need(name, parent) != nullptr;
+    // Each of them is looked for, so that every one that is missing is told of.
+    bool whole = QMGet::needAll(m_serveNode, {"layer", "collision"});
+    whole &= QMGet::needAll(m_creamPicture, {"cj"});
+    whole &= QMGet::needAll(m_creamLayer, {"rope"});
+    whole &= QMGet::needAll(m_crabLayer, {"crab"});
+    whole &= QMGet::needAll(m_crank->getParent(), {"g", "w", "q", "Juicer02"});
     // The bag is held by its "xifu", and the drink is served at the tray's "Node".
-    whole &= QMGet::need("xifu", m_creamBag) && QMGet::need("Node", QMGet::node("layer", m_serveNode));
+    whole &= QMGet::needAll(m_creamBag, {"pz", "xifu"});
+    whole &= QMGet::need("Node", QMGet::node("layer", m_serveNode)) != nullptr;
     for (const auto& holder : m_fruitHolder->getChildren())
-        whole &= QMGet::need("fruits", holder.get()) && QMGet::need("puu", holder.get());
+        whole &= QMGet::needAll(holder.get(), {"fruits", "puu"});
     // Each nozzle sprays from its "n".
     const KSLayer* nozzles = getSceneJson()->getSubLayer("z");
     for (const auto& nozzle : nozzles ? nozzles->getChildren() : Node::Children{})
