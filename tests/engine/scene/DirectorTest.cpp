@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <future>
 #include <sstream>
@@ -82,15 +83,22 @@ TEST(BackgroundWorkTest, TheExitFinishesTheWaitingJobsOnlyOfAQueueThatAsksForIt)
     };
     EXPECT_EXIT(
         {
+            // "other 1" is still running when the exit begins, so that the exit must wait for it. Handlers run in
+            // the reverse order of their registration, so this one runs just before the queues are stopped.
+            static std::promise<void> exitBegan;
             BackgroundWork saves(1, BackgroundWork::AtExit::FinishWaiting);
             BackgroundWork others(1);
             std::promise<void> othersBegan;
-            others.run([&] { othersBegan.set_value(); });
-            others.run(write("other 1"));
+            others.run([&, first = write("other 1")] {
+                othersBegan.set_value();
+                exitBegan.get_future().wait();
+                first();
+            });
             others.run(write("other 2"));
             for (const char* line : {"save 1", "save 2", "save 3"})
                 saves.run(write(line));
             othersBegan.get_future().wait();
+            std::atexit([] { exitBegan.set_value(); });
             std::exit(0);
         },
         testing::ExitedWithCode(0), "");
