@@ -129,7 +129,6 @@ int createTemporary(const std::string& path, std::string& temporary)
 
 bool writeAndSync(int file, std::span<const std::uint8_t> content)
 {
-
     while (!content.empty()) {
         const auto written = ::write(file, content.data(), content.size());
         if (written < 0 && errno != EINTR)
