@@ -57,8 +57,8 @@ Node* QMGet::child(Node* parent, std::initializer_list<std::string_view> names)
 
 void QMGet::reportMissing(std::string_view name, const Node& parent, const KSLayerJson* layout)
 {
-    for (const Node* holder = &parent; holder && !layout; holder = holder->getParent())
-        layout = dynamic_cast<const KSLayerJson*>(holder);
+    if (!layout)
+        layout = KSLayerJson::findHolder(parent);
     const std::string file = layout ? layout->getJsonFileName() : "of the screen";
     reportMiss("The layout %s has no node \"%s\" in \"%s\"", file.c_str(), std::string(name).c_str(),
                parent.getName().c_str());

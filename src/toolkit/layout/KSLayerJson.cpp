@@ -45,6 +45,15 @@ RefPtr<KSLayerJson> KSLayerJson::create(const std::string& file)
     return layer->initFromJson(*root, file) ? layer : nullptr;
 }
 
+const KSLayerJson* KSLayerJson::findHolder(const Node& node)
+{
+    for (const Node* holder = &node; holder; holder = holder->getParent()) {
+        if (const auto* layout = dynamic_cast<const KSLayerJson*>(holder))
+            return layout;
+    }
+    return nullptr;
+}
+
 bool KSLayerJson::initFromJson(const Value& root, const std::string& file)
 {
     if (!hasShapeOfLayout(root)) {

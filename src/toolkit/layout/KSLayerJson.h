@@ -25,6 +25,8 @@ public:
 
     /// Null, with a log line, when the file is missing or is no layout.
     static RefPtr<KSLayerJson> create(const std::string& file);
+    /// The nearest layout that holds the node, or the node itself when it is one; null outside any layout.
+    static const KSLayerJson* findHolder(const Node& node);
 
     /// Empties the layout and builds it from a parsed file.
     virtual bool initFromJson(const Value& root, const std::string& file);

@@ -122,11 +122,8 @@ std::string sweepFolder(const std::string& screen)
 /// The file of the nearest layout that holds the node, or empty.
 std::string layoutOf(const Node& where)
 {
-    for (const Node* node = &where; node; node = node->getParent()) {
-        if (const auto* layout = dynamic_cast<const KSLayerJson*>(node))
-            return layout->getJsonFileName();
-    }
-    return {};
+    const KSLayerJson* layout = KSLayerJson::findHolder(where);
+    return layout ? layout->getJsonFileName() : "";
 }
 
 /// Plays the screen as it is, and writes what it asked for: a line "FILE NAME" a lookup, with "-" for a node outside
