@@ -148,12 +148,10 @@ bool recordLookups(const Screen& screen, const std::string& record)
     });
 }
 
+/// Empty when the file is missing, as a record is after a crash.
 std::string readWhole(const std::string& path)
 {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return Files::instance().readText(path).value_or("");
 }
 
 /// Where a layout file declares a node of that name: `{"ctype":"…","Name":"NAME"`.
