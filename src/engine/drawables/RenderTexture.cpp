@@ -5,13 +5,15 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavro {
 
 namespace {
 
-// A layer that is not on whole pixels is filtered, and a changed pixel reaches the ones beside it.
+// A layer that is not on whole pixels, or not at its size, is filtered, and a changed texel reaches the pixels that
+// the texels beside it cover.
 constexpr float FilterReach = 1;
 
 Rect toWholePixels(const Rect& box, float margin = 0)
@@ -23,6 +25,14 @@ Rect toWholePixels(const Rect& box, float margin = 0)
     return {left, bottom, std::ceil(box.right() + margin) - left, std::ceil(box.top() + margin) - bottom};
 }
 
+/// How far, in the picture's pixels, one texel of a layer reaches along either axis, and never less than a pixel.
+float filterReachOf(const Transform& transform)
+{
+    const float across = std::abs(transform.a) + std::abs(transform.c);
+    const float upward = std::abs(transform.b) + std::abs(transform.d);
+    return FilterReach * std::max({1.0F, across, upward});
+}
+
 /// From the rows of a layer's texture to the space of the picture that it is drawn into.
 Rect placeInPicture(const Sprite& layer, Rect texels)
 {
@@ -31,7 +41,8 @@ Rect placeInPicture(const Sprite& layer, Rect texels)
         texels.y = size.height - texels.top();
     if (layer.isFlippedX())
         texels.x = size.width - texels.right();
-    return toWholePixels(layer.getNodeToParent().apply(texels), FilterReach);
+    const Transform& transform = layer.getNodeToParent();
+    return toWholePixels(transform.apply(texels), filterReachOf(transform));
 }
 
 }  // namespace
@@ -117,34 +128,40 @@ void RenderTexture::compose(std::initializer_list<Sprite*> layers)
     m_composedVersion = m_texture->getContentVersion();
 }
 
+RenderTexture::LayerLook RenderTexture::LayerLook::of(const Sprite& layer)
+{
+    return {layer.getTexture(),
+            layer.getNodeToParent(),
+            Color4::from(layer.getDisplayedColor(), layer.getDisplayedOpacity()),
+            layer.getBlend(),
+            layer.getProgram(),
+            layer.getTextureRect(),
+            layer.isFlippedX(),
+            layer.isFlippedY()};
+}
+
 Rect RenderTexture::findChangedLayers(std::initializer_list<Sprite*> layers)
 {
     const Rect whole{{}, m_texture->getSize()};
-    bool same = m_composedLayers.size() == layers.size() && m_texture->getContentVersion() == m_composedVersion;
+    std::vector<LayerLook> looks;
+    looks.reserve(layers.size());
     Rect area;
-    std::size_t index = 0;
     for (const Sprite* layer : layers) {
-        const RefPtr<Texture>& texture = layer->getTexture();
-        same = same && texture == m_composedLayers[index];
-        ++index;
-        if (!texture)
+        const LayerLook& look = looks.emplace_back(LayerLook::of(*layer));
+        if (!look.texture)
             continue;
         // Taken from every layer, so that none is counted again at the next composition.
-        const Rect changed = texture->takeChangedArea();
-        if (layer->getTextureRect() != Rect({}, texture->getSize())) {
+        const Rect changed = look.texture->takeChangedArea();
+        if (look.textureRect != Rect({}, look.texture->getSize())) {
             area = whole;
         } else if (!changed.isEmpty()) {
             const Rect placed = placeInPicture(*layer, changed);
             area = area.isEmpty() ? placed : area.unitedWith(placed);
         }
     }
-    if (!same) {
-        m_composedLayers.clear();
-        for (const Sprite* layer : layers)
-            m_composedLayers.push_back(layer->getTexture());
-        return whole;
-    }
-    return area.intersection(whole);
+    const bool same = looks == m_composedLayers && m_texture->getContentVersion() == m_composedVersion;
+    m_composedLayers = std::move(looks);
+    return same ? area.intersection(whole) : whole;
 }
 
 Image RenderTexture::toImage(RowOrder order)

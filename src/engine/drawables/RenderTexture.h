@@ -35,9 +35,10 @@ public:
     /// Draws a node as if it had no parent.
     void paint(Node& node);
     /// Clears the picture and draws the layers into it, in order, shown or not, each as if it had no parent. When the
-    /// layers show the same textures as the last time, and nothing else has drawn into the picture since, only where
-    /// those textures have changed is drawn anew, which gives the same pixels as long as each layer keeps its place
-    /// and look. A texture tells its changes once, to the first composition that asks.
+    /// layers show the same textures in the same place and look as the last time (transform, colour, opacity, blend,
+    /// program, texture rectangle and flips), and nothing else has drawn into the picture since, only where those
+    /// textures have changed is drawn anew, which gives the same pixels. A layer's children are not watched. A texture
+    /// tells its changes once, to the first composition that asks.
     void compose(std::initializer_list<Sprite*> layers);
 
     /// With a colour, each frame clears the picture to it and draws this node's children into it.
@@ -57,6 +58,21 @@ public:
     void visit(Renderer& renderer, const Transform& parent) override;
 
 private:
+    /// What decides the pixels that a layer draws, besides its texture's content.
+    struct LayerLook {
+        RefPtr<Texture> texture;
+        Transform transform;
+        Color4 color;
+        Blend blend;
+        ShaderProgram* program = nullptr;
+        Rect textureRect;
+        bool flippedX = false;
+        bool flippedY = false;
+
+        static LayerLook of(const Sprite& layer);
+        bool operator==(const LayerLook&) const = default;
+    };
+
     /// In this picture's pixels, where the layers may look different from the last composition.
     Rect findChangedLayers(std::initializer_list<Sprite*> layers);
     void releaseFramebuffer();
@@ -67,7 +83,7 @@ private:
     unsigned m_framebuffer = 0;
     unsigned m_depthStencil = 0;
     std::optional<ColorF> m_autoDrawColor;
-    std::vector<RefPtr<Texture>> m_composedLayers;
+    std::vector<LayerLook> m_composedLayers;
     int m_composedVersion = 0;
     bool m_queueRenderMode = true;
 };

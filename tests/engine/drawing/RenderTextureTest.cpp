@@ -209,7 +209,28 @@ TEST_F(Composition, DrawsAnewOnlyWhereALayerChangedAndGivesThePixelsOfAWholeOne)
 
 TEST_F(Composition, DrawsAllOfItAfterAnyOtherChange)
 {
+    const Rect part{0, 0, 10, 10};
+    // A layer's place and look first, while the model still shows its quarters.
     const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a layer moved",
+         [&] {
+             m_model->setPosition({3, 0});
+         }},
+        {"a layer's opacity set", [&] { m_mask->getSprite().setOpacity(100); }},
+        {"a layer's colour set",
+         [&] {
+             m_model->setColor({255, 0, 0});
+         }},
+        {"a layer's blend set", [&] { m_mask->getSprite().setBlend(Blend::Premultiplied); }},
+        {"a layer's program set", [&] { m_model->setProgram(ShaderProgram::gray()); }},
+        {"a layer flipped across", [&] { m_model->setFlippedX(true); }},
+        {"a layer flipped upright", [&] { m_model->setFlippedY(true); }},
+        {"a layer's rectangle widened to its whole texture",
+         [&] {
+             m_model->setTextureRect(part);
+             compose();
+             m_model->setTextureRect({{}, m_model->getTexture()->getSize()});
+         }},
         {"the picture drawn into", [&] { m_picture->paint(*ColorLayer::create(Blue)); }},
         {"a layer's texture swapped for one shown before",
          [&] {
@@ -232,6 +253,33 @@ TEST_F(Composition, DrawsAllOfItAfterAnyOtherChange)
         takeRedrawnArea();
         compose();
         EXPECT_EQ(takeRedrawnArea(), Rect(0, 0, 20, 20));
+        EXPECT_TRUE(isWhole());
+    }
+}
+
+TEST_F(Composition, DrawsAnewAsFarAsAChangedTexelReachesInAnEnlargedLayer)
+{
+    struct Case {
+        const char* name;
+        Vec2 scale;
+        float degrees;
+    };
+    for (const Case& each : {Case{"four times", {4, 4}, 0}, Case{"four times across", {4, 1}, 0},
+                             Case{"three times, turned", {3, 3}, 30}}) {
+        SCOPED_TRACE(each.name);
+        m_model->getTexture()->update(0, 0, paintQuarters());
+        m_model->setAnchor({0.5F, 0.5F});
+        m_model->setPosition({10, 10});
+        m_model->setScale(each.scale.x, each.scale.y);
+        m_model->setRotation(each.degrees);
+        paintMask({0, 0}, 20);
+        compose();
+        ASSERT_TRUE(isWhole());
+
+        m_model->getTexture()->update(10, 10, Image(1, 1, Red));
+        takeRedrawnArea();
+        compose();
+        EXPECT_NE(takeRedrawnArea(), Rect(0, 0, 20, 20)) << "only around the texel";
         EXPECT_TRUE(isWhole());
     }
 }
