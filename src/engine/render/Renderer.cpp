@@ -207,8 +207,7 @@ void Renderer::draw(Material material, const Quad& quad, const Transform& world)
     const Rect bounds = boundsOf(placed);
     if (!bounds.intersects(m_target.clips.back()))
         return;
-    if (m_target.framebuffer != 0)
-        addDrawnArea(bounds.intersection(m_target.clips.back()));
+    addDrawnArea(bounds.intersection(m_target.clips.back()));
 
     if (coversWhatIsBehind(material, placed))
         material.blend = Blend::Replace;
