@@ -10,7 +10,6 @@ namespace {
 constexpr std::int64_t LongestFlingMs = 299;
 constexpr float ShortestFling = 30;
 constexpr float CoastingMs = 200;
-constexpr float DegreesToFill = 5 * 360;
 
 constexpr std::array EmptyLevels{16.0f, 18.5f, 10.6f, 42.5f, 12.0f, 12.0f};
 
@@ -53,11 +52,6 @@ std::optional<int> juiceColor(int fruit, int otherFruit)
     if (std::min(fruit, otherFruit) < 1 || std::max(fruit, otherFruit) > FruitCount)
         return std::nullopt;
     return JuiceColors[fruit - 1][otherFruit - 1];
-}
-
-float levelAfterCranking(float level, float empty, float degrees)
-{
-    return std::min(level + std::abs(degrees) / DegreesToFill * (FullLevel - empty), FullLevel);
 }
 
 }  // namespace tavro::p005

@@ -21,7 +21,4 @@ float emptyLevel(int glass);
 /// The juice of two fruits in either order, or of one that is given twice. Nothing for an unknown fruit.
 std::optional<int> juiceColor(int fruit, int otherFruit);
 
-/// The level after the crank has gone so many degrees further, in either direction.
-float levelAfterCranking(float level, float empty, float degrees);
-
 }  // namespace tavro::p005

@@ -4,6 +4,7 @@
 #include "engine/drawables/ParticleSystem.h"
 #include "engine/drawables/ProgressTimer.h"
 #include "engine/drawables/RenderTexture.h"
+#include "games/p005/JuiceCrank.h"
 #include "toolkit/nodes/KSSprite.h"
 
 namespace tavro {
@@ -236,6 +237,7 @@ private:
     /// In the world.
     Vec2 m_juicerPos;
     float m_emptyLevel = 0;
+    JuiceCrank m_juiceCrank;
     /// Oldest first.
     std::vector<KSSprite*> m_juicerFruits;
     int m_juiceColor = 1;

@@ -75,6 +75,7 @@ void P005::step2_init()
     m_juiceLayer->setVisible(true);
     m_juiceLayer->setEnabled(false, true);
     m_juice->setPercentage(m_emptyLevel);
+    m_juiceCrank = JuiceCrank(m_emptyLevel);
 
     int number = 0;
     for (const auto& holder : m_fruitHolder->getChildren())
@@ -214,8 +215,8 @@ bool P005::step2_rocker_onWillMoveTo(const KSTouchEvent& event)
 
     step2_playCrankSounds(degrees);
     m_crank->setRotation(m_crank->getRotation() + degrees);
-    const float level = levelAfterCranking(m_juice->getPercentage(), m_emptyLevel, degrees);
-    if (level >= FullLevel)
+    const float level = m_juiceCrank.turn(degrees);
+    if (m_juiceCrank.isFull())
         step2_finishJuicing();
     else if (KSUtils::canClick("particle", SquirtIntervalMs))
         step2_pour(level);

@@ -175,6 +175,34 @@ TEST_F(IcedDrink, TheJuicerHoldsTheLastTwoFruits)
     EXPECT_TRUE(shows(withFile("glass_s18.plist")));
 }
 
+TEST_F(IcedDrink, FiveFullTurnsOfTheCrankFillTheGlass)
+{
+    struct Case {
+        int glass;
+        double secondsPerTurn;
+        const char* moves;
+    };
+    const Query crank = named("rocker") && touchable();
+    // Into a glass that starts low and the one that starts highest.
+    for (const auto& [glass, secondsPerTurn, moves] : {Case{1, 0.8, "7.5"}, Case{4, 1.2, "5"}}) {
+        SCOPED_TRACE(testing::Message() << "glass " << glass << " in moves of " << moves << " degrees");
+        start();
+        drink.chooseGlass(glass);
+        tap(Drink::fruit(1));
+        wait(0.6);
+        drink.pressNext();
+        wait(1);
+        const Vec2 axle = drink.placeOf("rocker");
+        down(axle + Vec2(120, 0));
+        stir(axle, 4.95f, secondsPerTurn);
+        EXPECT_TRUE(shows(crank));
+        stir(axle, 0.05f, secondsPerTurn);
+        EXPECT_FALSE(shows(crank));
+        up();
+        backToMap();
+    }
+}
+
 TEST_F(IcedDrink, ThePanelNeitherSkipsNorSpoilsTheCream)
 {
     reachCream();
