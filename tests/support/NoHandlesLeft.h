@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -11,8 +12,10 @@ public:
     NoHandlesLeft()
     {
         getrlimit(RLIMIT_NOFILE, &m_limit);
-        const int lowestFree = dup(0);
-        close(lowestFree);
+        // Found without opening anything, so that it holds whichever of the standard handles are closed.
+        int lowestFree = 0;
+        while (fcntl(lowestFree, F_GETFD) != -1)
+            ++lowestFree;
         const rlimit none{static_cast<rlim_t>(lowestFree), m_limit.rlim_max};
         setrlimit(RLIMIT_NOFILE, &none);
     }

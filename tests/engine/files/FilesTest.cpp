@@ -113,7 +113,7 @@ TEST_F(FilesTest, AFileFarLargerThanAnyOfItsKindIsRefusedUnreadByName)
     for (const auto& [name, size, isRead] : {std::tuple{"large.json", 15 * MiB, true},
                                              {"huge.json", 17 * MiB, false},
                                              {"large.png", 63 * MiB, true},
-                                             {"huge.png", std::uintmax_t{64} << 30, false}}) {
+                                             {"huge.png", 64 * MiB + 1, false}}) {
         SCOPED_TRACE(name);
         problems.clear();
         std::filesystem::resize_file(files.fullPath(writeFile(name, "")), size);

@@ -9,15 +9,23 @@
 #include <cfloat>
 #include <climits>
 #include <csignal>
+#include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 
 namespace tavro {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uintmax_t HugeFile = std::uintmax_t{64} << 30;
+/// Just over the most that a settings file may hold.
+constexpr std::uintmax_t HugeFile = (std::uintmax_t{16} << 20) + 1;
 
 class SettingsTest : public testing::Test {
 protected:
