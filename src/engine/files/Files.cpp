@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -45,9 +46,26 @@ std::uintmax_t sizeBoundOf(std::string_view path)
     return bound == SizeBounds.end() ? OtherBound : bound->bytes;
 }
 
-/// Closes the file when it goes.
+/// For a log line that tells why something that is no regular file was not used.
+const char* kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "of an unknown kind";
+}
+
+/// Closes the file when it goes. Opening never blocks, as it would for good on a FIFO that nobody writes to.
 struct OpenFile {
-    explicit OpenFile(const std::string& path) : handle(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    explicit OpenFile(const std::string& path)
+        : handle(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY))
+    {
+    }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile()
@@ -87,11 +105,14 @@ std::optional<Content> readWhole(const std::string& path, ReadFailure& failure)
 
     const OpenFile file(path);
     struct stat status {};
-    const bool opened = file.handle >= 0 && ::fstat(file.handle, &status) == 0;
-    if (!opened || !S_ISREG(status.st_mode)) {
-        const int error = opened ? EISDIR : errno;
-        failure = error == ENOENT ? ReadFailure::Missing : ReadFailure::Unreadable;
-        logError("Cannot read %s: %s", path.c_str(), std::strerror(error));
+    if (file.handle < 0 || ::fstat(file.handle, &status) != 0) {
+        failure = errno == ENOENT ? ReadFailure::Missing : ReadFailure::Unreadable;
+        logError("Cannot read %s: %s", path.c_str(), std::strerror(errno));
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        failure = ReadFailure::Unreadable;
+        logError("Cannot read %s: it is %s, not a regular file", path.c_str(), kindOf(status.st_mode));
         return std::nullopt;
     }
 
@@ -113,18 +134,51 @@ std::optional<Content> readWhole(const std::string& path, ReadFailure& failure)
     return content;
 }
 
-/// Beside the file. What a killed write has left there is replaced, and what cannot be, such as a folder, is left
-/// alone: then the file takes a free name of its own.
+constexpr std::string_view TemporaryEnding = ".new";
+constexpr int MostTemporaryNames = 100;
+
+/// A hidden name beside the file, so that picture viewers and file managers do not show a write in progress, nor what
+/// a killed one has left.
+std::string temporaryOf(const std::string& path)
+{
+    const std::size_t nameAt = path.rfind('/') + 1;
+    return path.substr(0, nameAt) + '.' + path.substr(nameAt) + std::string(TemporaryEnding);
+}
+
+/// What a killed write has left there is replaced, and what cannot be, such as a folder, is left alone: then the file
+/// takes a free name of its own. It is made with the usual mode, which the system's file mask narrows.
 int createTemporary(const std::string& path, std::string& temporary)
 {
-    temporary = path + ".new";
+    constexpr mode_t UsualMode = 0644;
+    constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+    temporary = temporaryOf(path);
     ::unlink(temporary.c_str());
-    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (file >= 0 || errno != EEXIST)
-        return file;
+    int file = ::open(temporary.c_str(), Flags, UsualMode);
+    static std::atomic<unsigned> lastNumber;
+    const std::string taken = temporary;
+    for (int tries = 0; file < 0 && errno == EEXIST && tries < MostTemporaryNames; ++tries) {
+        temporary = formatText("%s-%d-%u", taken.c_str(), static_cast<int>(::getpid()), ++lastNumber);
+        file = ::open(temporary.c_str(), Flags, UsualMode);
+    }
+    return file;
+}
 
-    temporary = path + ".new-XXXXXX";
-    return ::mkostemp(temporary.data(), O_CLOEXEC);
+/// The synced write replaces only a regular file, or nothing: a rename over a device node or a FIFO would put the
+/// picture or the save in its place. A link counts as what it leads to, and a regular file that is replaced keeps its
+/// mode. Logs why it refuses.
+bool mayReplace(const std::string& path, int temporary)
+{
+    struct stat status {};
+    const bool isThere = ::stat(path.c_str(), &status) == 0;
+    if (!isThere && errno == ENOENT)
+        return true;
+    if (isThere && !S_ISREG(status.st_mode))
+        logError("Cannot write %s: it is %s, not a regular file", path.c_str(), kindOf(status.st_mode));
+    else if (!isThere || ::fchmod(temporary, status.st_mode & 07777) != 0)
+        logError("Cannot write %s: %s", path.c_str(), std::strerror(errno));
+    else
+        return true;
+    return false;
 }
 
 bool writeAndSync(int file, std::span<const std::uint8_t> content)
@@ -273,6 +327,11 @@ bool Files::writeAtomically(const std::string& path, std::span<const std::uint8_
 {
     std::string temporary;
     const int file = createTemporary(path, temporary);
+    if (file >= 0 && !mayReplace(path, file)) {
+        ::close(file);
+        ::unlink(temporary.c_str());
+        return false;
+    }
     if (file < 0 || !writeAndSync(file, content) || ::rename(temporary.c_str(), path.c_str()) != 0) {
         logError("Cannot write %s: %s", path.c_str(), std::strerror(errno));
         if (file >= 0)

@@ -11,12 +11,18 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <set>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <tuple>
+#include <unistd.h>
 
 namespace tavro {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -121,6 +127,110 @@ TEST_F(FilesTest, AFileFarLargerThanAnyOfItsKindIsRefusedUnreadByName)
         EXPECT_EQ(problems.size(), isRead ? 0u : 1u);
         EXPECT_THAT(problems, testing::Each(HasSubstr(name)));
     }
+}
+
+TEST_F(FilesTest, OnlyARegularFileIsReadAndTheLogSaysWhatElseItIs)
+{
+    const std::string fifo = saves.path() + "fifo.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    for (const auto& [path, kind] : {std::pair{fifo, "a FIFO"}, {saves.path(), "a folder"}}) {
+        SCOPED_TRACE(path);
+        problems.clear();
+        ReadFailure failure = ReadFailure::None;
+        EXPECT_FALSE(files.readText(path, failure));
+        EXPECT_EQ(failure, ReadFailure::Unreadable);
+        EXPECT_THAT(problems, ElementsAre(AllOf(HasSubstr(path), HasSubstr(kind))));
+    }
+}
+
+/// The mode that the system gives a new file of mode 0644.
+mode_t usualMode()
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0644 & ~mask;
+}
+
+/// Of every kind, hidden ones too.
+std::set<std::string> entriesOf(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+mode_t modeOf(const std::string& path)
+{
+    struct stat status {};
+    stat(path.c_str(), &status);
+    return status.st_mode & 07777;
+}
+
+TEST_F(FilesTest, TheSyncedWriteKeepsTheModeOfWhatItReplacesAndGivesANewFileTheUsualOne)
+{
+    const std::string kept = saves.path() + "kept.json";
+    const std::string fresh = saves.path() + "fresh.json";
+    ASSERT_TRUE(Files::writeAtomically(kept, "old"));
+    ASSERT_EQ(chmod(kept.c_str(), 0600), 0);
+    for (const bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "beside a folder in the temporary's way" : "alone");
+        if (blocked) {
+            // A folder where the temporary goes, which only a killed write could have left, makes it take another name.
+            ASSERT_TRUE(std::filesystem::create_directory(saves.path() + ".kept.json.new"));
+            ASSERT_TRUE(std::filesystem::create_directory(saves.path() + ".fresh.json.new"));
+        }
+        std::filesystem::remove(fresh);
+        ASSERT_TRUE(Files::writeAtomically(kept, "new"));
+        ASSERT_TRUE(Files::writeAtomically(fresh, "new"));
+        EXPECT_EQ(files.readText(kept), "new");
+        EXPECT_EQ(modeOf(kept), 0600u);
+        EXPECT_EQ(modeOf(fresh), usualMode());
+        EXPECT_EQ(Files::list(saves.path()), (std::vector<std::string>{"fresh.json", "kept.json"}));
+    }
+}
+
+TEST_F(FilesTest, TheSyncedWriteReplacesNothingButARegularFile)
+{
+    namespace fs = std::filesystem;
+    const std::string target = saves.path() + "target.json";
+    ASSERT_TRUE(Files::writeAtomically(target, "untouched"));
+    const std::vector<std::pair<std::string, std::function<bool(const std::string&)>>> kinds{
+        {"a FIFO", [](const std::string& path) { return mkfifo(path.c_str(), 0644) == 0; }},
+        {"a folder", [](const std::string& path) { return fs::create_directory(path); }},
+        // A link counts as what it leads to.
+        {"a FIFO",
+         [&](const std::string& path) {
+             return mkfifo((path + "-fifo").c_str(), 0644) == 0 && symlink((path + "-fifo").c_str(), path.c_str()) == 0;
+         }},
+        // Only a privileged test may make a device node; the one of /dev/null.
+        {"a device", [](const std::string& path) {
+             return getuid() != 0 || mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+         }}};
+    int refusals = 0;
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        const std::string path = saves.path() + "in-the-way";
+        ASSERT_TRUE(make(path));
+        struct stat before {};
+        if (lstat(path.c_str(), &before) != 0)
+            continue;
+        problems.clear();
+        EXPECT_FALSE(Files::writeAtomically(path, "picture"));
+        EXPECT_THAT(problems, ElementsAre(AllOf(HasSubstr(path), HasSubstr(kind))));
+        struct stat after {};
+        ASSERT_EQ(lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        std::set<std::string> left = entriesOf(saves.path());
+        left.erase("in-the-way-fifo");
+        EXPECT_EQ(left, (std::set<std::string>{"in-the-way", "target.json"}));
+        fs::remove_all(path);
+        fs::remove(path + "-fifo");
+        ++refusals;
+    }
+    EXPECT_GE(refusals, 3);
+    EXPECT_EQ(files.readText(target), "untouched");
 }
 
 TEST(FolderLockTest, KeepsASecondCopyOutWhileItLives)

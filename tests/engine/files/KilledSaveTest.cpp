@@ -62,7 +62,7 @@ TEST(KilledSaveTest, WhatAKilledSaveLeftInTheWayStopsNoLaterSave)
     namespace fs = std::filesystem;
     const TemporaryFolder folder;
     const std::string path = folder.path() + SettingsFileName;
-    const std::string temporary = path + ".new";
+    const std::string temporary = folder.path() + "." + SettingsFileName + ".new";
     const std::string elsewhere = folder.path() + "elsewhere";
     ASSERT_TRUE(Files::writeAtomically(elsewhere, "untouched"));
 
