@@ -27,10 +27,10 @@ bool moveToFreeName(const std::string& from, const std::string& to)
 {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
-    if (errno != EINVAL)
+    if (errno != EINVAL && errno != ENOSYS && errno != EPERM && errno != EOPNOTSUPP)
         return false;
 
-    // The file system cannot refuse to replace, so only a file that is there already is spared.
+    // The file system, or a sandbox, cannot refuse to replace, so only a file that is there already is spared.
     struct stat status {};
     if (::lstat(to.c_str(), &status) == 0 || errno != ENOENT) {
         errno = EEXIST;

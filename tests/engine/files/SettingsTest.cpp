@@ -151,14 +151,55 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsNeitherMovedNorWrittenOver)
     EXPECT_EQ(Files::list(folder.path()), std::vector<std::string>{"settings.json"});
     EXPECT_EQ(reopen().getInt("level"), 7);
 
-    fs::remove(path);
-    fs::create_directory(path);
-    settings = reopen();
-    EXPECT_EQ(settings.getTrouble(), Settings::Trouble::NotSaving);
-    settings.setInt("level", 1);
-    EXPECT_FALSE(settings.flush());
-    EXPECT_TRUE(fs::is_directory(path));
-    EXPECT_FALSE(fs::exists(path + ".damaged"));
+    // A FIFO that nobody writes to would block an open for good.
+    const std::vector<std::function<bool()>> others{[&] { return fs::create_directory(path); },
+                                                    [&] { return mkfifo(path.c_str(), 0644) == 0; }};
+    for (const auto& makeOther : others) {
+        fs::remove_all(path);
+        ASSERT_TRUE(makeOther());
+        const auto kind = fs::symlink_status(path).type();
+        settings = reopen();
+        EXPECT_EQ(settings.getTrouble(), Settings::Trouble::NotSaving);
+        settings.setInt("level", 1);
+        EXPECT_FALSE(settings.flush());
+        EXPECT_EQ(fs::symlink_status(path).type(), kind);
+        EXPECT_FALSE(fs::exists(path + ".damaged"));
+    }
+}
+
+/// Makes every later call of renameat2 in this process fail with the error, as some sandboxes and file systems do.
+void refuseRenameat2(int error)
+{
+    const sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat2, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<unsigned>(error) & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog filter{static_cast<unsigned short>(std::size(program)), const_cast<sock_filter*>(program)};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
+        std::_Exit(2);
+}
+
+TEST_F(SettingsTest, ADamagedFileIsSetAsideAlsoWhereARenameCannotRefuseToReplace)
+{
+    for (const int error : {EINVAL, ENOSYS, EPERM, EOPNOTSUPP}) {
+        SCOPED_TRACE(error);
+        EXPECT_EXIT(
+            {
+                refuseRenameat2(error);
+                Files::writeAtomically(path + ".damaged", "earlier");
+                Files::writeAtomically(path, "{");
+                settings = reopen();
+                settings.setInt("level", 1);
+                const bool saved = settings.getTrouble() == Settings::Trouble::SetAside && settings.flush() &&
+                                   Files::instance().readText(path + ".damaged") == "earlier" &&
+                                   Files::instance().readText(path + ".damaged2") == "{" &&
+                                   reopen().getInt("level") == 1;
+                std::_Exit(saved ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+    }
 }
 
 TEST_F(SettingsTest, AKillOrAFullDiskInMidWriteLeavesTheOldFile)
