@@ -169,7 +169,7 @@ void fuzzSettings(std::string_view input)
     const auto read = [](const Settings& settings, const std::string& key) {
         return std::tuple(settings.getBool(key), settings.getInt(key), settings.getString(key));
     };
-    for (const Value& entry : parseJson(input, "settings").value_or(Value())) {
+    for (const Value& entry : parseJson(input, "settings", UnreadableEntries::LeaveOut).value_or(Value())) {
         before.getFloat(entry.key());
         if (read(before, entry.key()) != read(after, entry.key()))
             fail("Saving has changed " + entry.key());

@@ -68,7 +68,7 @@ void Settings::open(std::string path)
         return;
     }
 
-    const auto root = text ? parseJson(*text, m_path) : std::nullopt;
+    const auto root = text ? parseJson(*text, m_path, UnreadableEntries::LeaveOut) : std::nullopt;
     if (!root || !root->isMap()) {
         setDamagedFileAside();
         return;

@@ -49,6 +49,7 @@ public:
     std::vector<Value>::const_iterator end() const { return m_entries.end(); }
 
     Value& append(std::string key, Value value);
+    void removeLast() { m_entries.pop_back(); }
 
 private:
     bool isNumeric() const { return m_kind == Kind::Bool || m_kind == Kind::Number; }
@@ -62,7 +63,16 @@ private:
 
 // A missing or malformed file gives nothing and one log line that names it. All are safe on any thread.
 
-std::optional<Value> parseJson(std::string_view text, const std::string& nameForLog);
+/// What a JSON reader does with an entry of the root object that cannot be read: a number beyond the range of a double,
+/// or a value nested deeper than MaxDepth.
+enum class UnreadableEntries {
+    RefuseTheFile,
+    /// Logs the entry and keeps the others.
+    LeaveOut,
+};
+
+std::optional<Value> parseJson(std::string_view text, const std::string& nameForLog,
+                               UnreadableEntries unreadable = UnreadableEntries::RefuseTheFile);
 std::optional<Value> readJson(const std::string& file);
 std::optional<Value> parsePropertyList(std::string_view xml, const std::string& nameForLog);
 std::optional<Value> readPropertyList(const std::string& file);

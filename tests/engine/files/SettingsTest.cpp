@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <csignal>
@@ -122,6 +123,31 @@ TEST_F(SettingsTest, EachDamagedFileIsKeptUnderAnotherName)
     settings = reopen();
     EXPECT_TRUE(fs::is_symlink(path + ".damaged3"));
     EXPECT_EQ(Files::instance().readText(path + ".damaged4"), "{");
+}
+
+TEST_F(SettingsTest, AnEntryThatCannotBeReadIsLeftOutAndTheOthersKept)
+{
+    const std::string digits(100'000, '7');
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& unreadable : {std::string("1e400"), std::string("-1e400"), std::string("1e-400"), digits,
+                                          "{\"inner\": [1, " + digits + "]}", deep}) {
+        SCOPED_TRACE(unreadable.substr(0, 20));
+        Files::writeAtomically(path, R"({"level": 3, "unused": )" + unreadable + R"(, "name": "Pip"})");
+        testing::internal::CaptureStderr();
+        settings = reopen();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(settings.getTrouble(), Settings::Trouble::None);
+        EXPECT_EQ(settings.getInt("level"), 3);
+        EXPECT_EQ(settings.getString("name"), "Pip");
+        EXPECT_EQ(settings.find("unused"), nullptr);
+        EXPECT_NE(log.find("\"unused\""), std::string::npos) << log;
+        EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+        EXPECT_EQ(Files::list(folder.path()), std::vector<std::string>{"settings.json"});
+
+        settings.setInt("level", 4);
+        ASSERT_TRUE(settings.flush());
+        EXPECT_EQ(reopen().getString("name"), "Pip");
+    }
 }
 
 TEST_F(SettingsTest, AFileFarTooLargeIsSetAsideUnread)
