@@ -8,6 +8,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace tavro {
@@ -15,6 +17,62 @@ namespace tavro {
 namespace {
 
 constexpr int JpegQuality = 92;
+/// Far more than any picture of the pack, and than a snapshot of the largest screen, yet little enough that decoding
+/// one cannot take all memory.
+constexpr std::int64_t MaxPixels = std::int64_t{1} << 25;
+
+struct PixelSize {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+};
+
+std::int64_t bigEndianAt(std::string_view bytes, std::size_t at, int length)
+{
+    std::int64_t value = 0;
+    for (int index = 0; index < length; ++index)
+        value = value << 8 | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(index)]);
+    return value;
+}
+
+/// From the header of a PNG, which the first chunk gives.
+std::optional<PixelSize> pngSize(std::string_view file)
+{
+    constexpr std::size_t ChunkTypeAt = 12;
+    constexpr std::size_t WidthAt = 16;
+    constexpr std::size_t HeaderEnd = 24;
+    if (file.size() < HeaderEnd || file.substr(ChunkTypeAt, 4) != "IHDR")
+        return std::nullopt;
+    return PixelSize{bigEndianAt(file, WidthAt, 4), bigEndianAt(file, WidthAt + 4, 4)};
+}
+
+/// From the first frame header of a JPEG, found by walking its segments; nothing when the walk cannot reach one.
+std::optional<PixelSize> jpegSize(std::string_view file)
+{
+    constexpr std::uint8_t StartOfScan = 0xDA;
+    const auto isFrameHeader = [](std::uint8_t marker) {
+        // The others of 0xC0 to 0xCF are tables and arithmetic coding settings.
+        return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    };
+    const auto standsAlone = [](std::uint8_t marker) { return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8); };
+
+    std::size_t at = 2;
+    while (at < file.size() && static_cast<std::uint8_t>(file[at]) == 0xFF) {
+        while (at < file.size() && static_cast<std::uint8_t>(file[at]) == 0xFF)
+            ++at;
+        if (at >= file.size())
+            break;
+        const auto marker = static_cast<std::uint8_t>(file[at++]);
+        if (standsAlone(marker))
+            continue;
+        if (marker == StartOfScan || at + 2 > file.size())
+            break;
+        const auto length = static_cast<std::size_t>(bigEndianAt(file, at, 2));
+        if (isFrameHeader(marker) && length >= 7 && at + 7 <= file.size())
+            return PixelSize{bigEndianAt(file, at + 5, 2), bigEndianAt(file, at + 3, 2)};
+        at += length;
+    }
+    return std::nullopt;
+}
 
 /// SDL_image loads its codecs at first use, which is not safe on several threads at once.
 void prepareCodecs()
@@ -120,17 +178,35 @@ Bytes encodePng(const Image& image, bool withAlpha)
     return png;
 }
 
-/// Null for a file that breaks off, which the decoders would complete with whatever they find.
+bool isJpeg(std::string_view file)
+{
+    return file.starts_with("\xFF\xD8") && file.ends_with("\xFF\xD9");
+}
+
+/// What the header claims, which a decoder would make room for before it reads a single row.
+std::optional<PixelSize> claimedSize(std::string_view file)
+{
+    return isJpeg(file) ? jpegSize(file) : pngSize(file);
+}
+
+bool fitsATexture(PixelSize size)
+{
+    return size.width >= 1 && size.height >= 1 && size.width <= Image::MaxSide && size.height <= Image::MaxSide &&
+           size.width * size.height <= MaxPixels;
+}
+
+/// Null for a file that breaks off, which the decoders would complete with whatever they find, and for one whose size
+/// cannot be read before decoding.
 Surface decode(std::string_view file)
 {
-    const bool isJpeg = file.starts_with("\xFF\xD8") && file.ends_with("\xFF\xD9");
-    const bool isPng = file.starts_with("\x89PNG") && file.rfind("IEND\xAE\x42\x60\x82") != std::string_view::npos;
-    if (!isJpeg && !isPng)
+    const bool jpeg = isJpeg(file);
+    const bool png = file.starts_with("\x89PNG") && file.rfind("IEND\xAE\x42\x60\x82") != std::string_view::npos;
+    if ((!jpeg && !png) || !claimedSize(file))
         return nullptr;
 
     prepareCodecs();
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    return Surface(IMG_LoadTyped_RW(stream, SDL_TRUE, isJpeg ? "JPG" : "PNG"));
+    return Surface(IMG_LoadTyped_RW(stream, SDL_TRUE, jpeg ? "JPG" : "PNG"));
 }
 
 bool isUsed(Color4 pixel)
@@ -160,6 +236,11 @@ std::optional<Image> Image::load(const std::string& file, Alpha alpha)
     const auto data = Files::instance().readData(file);
     if (!data)
         return std::nullopt;
+    if (const auto size = claimedSize(asText(*data)); size && !fitsATexture(*size)) {
+        logError("%s is not a valid picture: its %jd x %jd pixels are more than any texture can hold", file.c_str(),
+                 static_cast<intmax_t>(size->width), static_cast<intmax_t>(size->height));
+        return std::nullopt;
+    }
 
     auto image = toImage(decode(asText(*data)));
     if (image)

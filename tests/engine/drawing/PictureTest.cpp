@@ -1,13 +1,20 @@
 #include "DrawingTest.h"
 #include "engine/files/Files.h"
 #include "engine/render/TextureCache.h"
+#include "support/PictureBomb.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace tavro {
 namespace {
 
 using PictureTest = DrawingTest;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST_F(PictureTest, SavesByEndingAndLoadsPremultipliedUnlessAskedNotTo)
 {
@@ -64,6 +71,38 @@ TEST_F(PictureTest, ABrokenPictureGivesNullAndOneLine)
             EXPECT_TRUE(complainedOnceOf(file));
         }
     }
+}
+
+/// The same JPEG, with another size written into its frame header.
+std::string withJpegSize(std::string jpeg, std::uint16_t width, std::uint16_t height)
+{
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    if (frame == std::string::npos)
+        return {};
+    jpeg[frame + 5] = static_cast<char>(height >> 8);
+    jpeg[frame + 6] = static_cast<char>(height);
+    jpeg[frame + 7] = static_cast<char>(width >> 8);
+    jpeg[frame + 8] = static_cast<char>(width);
+    return jpeg;
+}
+
+TEST_F(PictureTest, APictureLargerThanAnyTextureIsRefusedUndecodedByNameAndSize)
+{
+    const std::string photo = *Files::instance().readText(writePicture("photo.jpg", paintQuarters()));
+    for (const auto& [name, bytes, size] : {std::tuple{"bomb.png", pictureBomb(60000, 60000), "60000 x 60000"},
+                                            {"wide.png", pictureBomb(Image::MaxSide + 1, 1), "8193 x 1"},
+                                            {"many.png", pictureBomb(8000, 8000), "8000 x 8000"},
+                                            {"bomb.jpg", withJpegSize(photo, 60000, 60000), "60000 x 60000"},
+                                            {"wide.jpg", withJpegSize(photo, 20, Image::MaxSide + 1), "20 x 8193"}}) {
+        SCOPED_TRACE(name);
+        problems.clear();
+        EXPECT_FALSE(Image::load(writeFile(name, bytes)));
+        EXPECT_THAT(problems, ElementsAre(AllOf(HasSubstr(name), HasSubstr(size))));
+    }
+
+    // Up to the bounds, a picture loads.
+    const Image longest(Image::MaxSide, 2, Red);
+    EXPECT_EQ(Image::load(writePicture("longest.png", longest))->getSize(), longest.getSize());
 }
 
 TEST_F(PictureTest, APurgeKeepsWhatIsShownAndAMissingFileMayAppearLater)

@@ -2,6 +2,7 @@
 #include "engine/scene/View.h"
 
 #include "play/support/HubPlay.h"
+#include "support/PictureBomb.h"
 #include <algorithm>
 
 namespace tavro {
@@ -278,14 +279,20 @@ TEST_F(Map, DriftsEachCloudAcrossTheSkyAndBringsItBack)
 
 TEST_F(Map, DrawsADamagedHousePictureAnew)
 {
-    const std::string file = getDataFolder() + "Game/HouseFile/House002/normal.png";
-    ASSERT_TRUE(Files::createFolders(folderOf(file)) && Files::writeAtomically(file, "no picture"));
+    const std::string damaged = getDataFolder() + "Game/HouseFile/House002/normal.png";
+    // One that claims more pixels than memory holds, which must be refused before it is decoded.
+    const std::string bomb = getDataFolder() + "Game/HouseFile/House003/normal.png";
+    for (const auto& [file, bytes] : {std::pair{damaged, std::string("no picture")}, {bomb, pictureBomb(60000, 60000)}})
+        ASSERT_TRUE(Files::createFolders(folderOf(file)) && Files::writeAtomically(file, bytes));
     gotoGame(MainMap);
 
-    const auto picture = Image::load(file);
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->getSize(), Size(1363, 768));
-    EXPECT_TRUE(picture->isOpaque());
+    for (const std::string& file : {damaged, bomb}) {
+        SCOPED_TRACE(file);
+        const auto picture = Image::load(file);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->getSize(), Size(1363, 768));
+        EXPECT_TRUE(picture->isOpaque());
+    }
 }
 
 TEST_F(Map, SurvivesAMonkeyFromTheFirstLaunch)
