@@ -1,12 +1,15 @@
 #include "desktop/DesktopPlatform.h"
 #include "desktop/Input.h"
+#include "desktop/Texts.h"
 #include "engine/files/Files.h"
 #include "play/SceneApplication.h"
 #include "play/support/PlayTest.h"
 #include "toolkit/utils/KSUtils.h"
 
 #include <SDL.h>
+#include <csignal>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 namespace tavro {
 namespace {
@@ -190,6 +193,28 @@ TEST_F(DesktopSide, SavesToThePicturesFolderAndSaysWhere)
         placeOf(withText(path));
         escape();
     }
+}
+
+TEST_F(DesktopSide, SaysWhenAPictureCouldNotBeSaved)
+{
+    const std::string pictures = home.path() + "Pictures/";
+    Files::createFolders(pictures);
+    KSUtils::captureScreen(&getRoot(), true);
+    {
+        // As on a full disk. The system's signal for that kills, unless it is ignored.
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit small{1000, limit.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        KSUtils::saveLastScreenShotToSystemAlbum("Pets", true, false);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, handler);
+    }
+    EXPECT_THAT(Files::list(pictures), IsEmpty());
+    placeOf(withText(texts::NotSaved.get()));
+    screenshot("desktop/not-saved");
+    escape();
 }
 
 TEST_F(DesktopSide, MoviePlaysByTheClockAndAnswersOnceAtItsEnd)

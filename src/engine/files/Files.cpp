@@ -386,6 +386,19 @@ std::vector<std::string> Files::list(const std::string& folder)
     return names;
 }
 
+int Files::removeLeftovers(const std::string& folder, std::string_view prefix)
+{
+    int removed = 0;
+    for (const std::string& name : list(folder)) {
+        const std::string_view rest = std::string_view(name).substr(std::min<std::size_t>(name.size(), 1));
+        const bool isTemporary =
+            name.ends_with(TemporaryEnding) || name.find(std::string(TemporaryEnding) + '-') != std::string::npos;
+        if (name.starts_with('.') && rest.starts_with(prefix) && isTemporary)
+            removed += remove(withTrailingSlash(folder) + name) ? 1 : 0;
+    }
+    return removed;
+}
+
 std::string folderOf(std::string_view path)
 {
     return std::string(path.substr(0, path.rfind('/') + 1));

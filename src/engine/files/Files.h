@@ -67,6 +67,9 @@ public:
     static bool remove(const std::string& path);
     /// The names of the plain files in a folder, sorted.
     static std::vector<std::string> list(const std::string& folder);
+    /// Removes what killed writes of files whose names begin with `prefix` have left in the folder, and answers how
+    /// many it removed.
+    static int removeLeftovers(const std::string& folder, std::string_view prefix);
 
 private:
     mutable std::mutex m_mutex;

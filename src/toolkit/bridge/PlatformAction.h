@@ -13,7 +13,7 @@ enum class PlatformAction {
     HideBanner = 13,
     SplashFinished = 14,
     Exit = 16,                 ///< Shows the exit prompt, and comes back when the player confirms it.
-    AddToAlbum = 17,           ///< path
+    AddToAlbum = 17,           ///< path, or empty when the picture could not be saved
     ShowMoreGamesButton = 19,  ///< x,y,width,height,alignment,text,text
     HideMoreGamesButton = 20,
     UpdateMoreGames = 21,     ///< folder,flag,appId

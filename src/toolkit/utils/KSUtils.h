@@ -193,6 +193,8 @@ public:
     static bool saveLastScreenShot(Text path, bool asJpg, bool unpremultiply);
     /// Saves into the temporary folder and answers the path, or the empty text when that fails.
     static std::string saveLastScreenShot(bool asJpg, bool unpremultiply);
+    /// Tells the platform side where the picture was saved, or that it could not be. What killed saves of earlier
+    /// pictures with the same prefix left in the album is removed first.
     static void saveLastScreenShotToSystemAlbum(Text prefix, bool asJpg, bool unpremultiply);
 
     /// True only while a capture draws.

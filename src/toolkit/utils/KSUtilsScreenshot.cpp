@@ -175,11 +175,16 @@ std::string KSUtils::saveLastScreenShot(bool asJpg, bool unpremultiply)
 void KSUtils::saveLastScreenShotToSystemAlbum(Text prefix, bool asJpg, bool unpremultiply)
 {
     const std::string folder = callaction_retstr(PlatformAction::GetAlbumFolder, prefix);
-    const std::string path =
-        withTrailingSlash(folder) + replaceAll(prefix.c_str(), "/", "") + getSystemYMDHMS() + endingOf(asJpg);
-    if (folder.empty() || !saveLastScreenShot(path, asJpg, unpremultiply))
+    const std::string name = replaceAll(prefix.c_str(), "/", "");
+    const std::string path = withTrailingSlash(folder) + name + getSystemYMDHMS() + endingOf(asJpg);
+    // Only what carries the prefix is known to be ours.
+    if (!folder.empty() && !name.empty())
+        Files::removeLeftovers(folder, name);
+    // The platform side tells the player either way; without a path, that nothing was saved.
+    if (folder.empty() || !saveLastScreenShot(path, asJpg, unpremultiply)) {
+        callaction_void(PlatformAction::AddToAlbum, "");
         return;
-
+    }
     callaction_void(PlatformAction::AddToAlbum, path);
     callaction_void(PlatformAction::AlbumPictureSaved);
 }

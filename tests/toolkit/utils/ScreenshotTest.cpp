@@ -4,6 +4,8 @@
 #include "engine/scene/ParallaxNode.h"
 #include "support/PlatformTest.h"
 
+#include <algorithm>
+
 namespace tavro {
 namespace {
 
@@ -93,21 +95,31 @@ TEST_F(ScreenshotTest, AFileIsCopiedOrConvertedAndThenReleased)
     EXPECT_FALSE(KSUtils::saveLastScreenShot(saves.path() + "b.png", false, false));
 }
 
-TEST_F(ScreenshotTest, OnlyASavedPictureIsAnnounced)
+TEST_F(ScreenshotTest, TheAlbumHearsOfEachPictureAndOfEachThatCouldNotBeSaved)
 {
     KSUtils::captureScreen(stage, {0, 0, 8, 8}, false);
     for (const std::string& folder : {std::string(), saves.path() + "absent/"}) {
         replies[5] = replies[40] = folder;
         KSUtils::saveLastScreenShotToSystemAlbum("pet", true, false);
         EXPECT_EQ(KSUtils::saveLastScreenShot(true, false), "");
+        EXPECT_THAT(takeRequests(), ElementsAre("17 "));
     }
-    EXPECT_THAT(takeRequests(), ElementsAre());
 
+    // What killed saves of our pictures left is removed; what others left stays.
+    const std::vector<std::string> ours{".mypet20200101000000.jpg.new", ".mypet20200101000000.jpg.new-7-1"};
+    const std::vector<std::string> others{".other.jpg.new", "mypet.jpg.new", ".mypet.jpg"};
+    for (const std::string& name : ours)
+        ASSERT_TRUE(Files::writeAtomically(saves.path() + name, "half a picture"));
+    for (const std::string& name : others)
+        ASSERT_TRUE(Files::writeAtomically(saves.path() + name, "not ours"));
     replies[5] = saves.path();
     KSUtils::saveLastScreenShotToSystemAlbum("my/pet", true, false);
-    const std::string path = saves.path() + "mypet" + KSUtils::getSystemYMDHMS() + ".jpg";
-    EXPECT_THAT(takeRequests(), ElementsAre("17 " + path, "34 "));
-    EXPECT_TRUE(KSUtils::fileExists(path));
+    const std::string name = "mypet" + KSUtils::getSystemYMDHMS() + ".jpg";
+    EXPECT_THAT(takeRequests(), ElementsAre("17 " + saves.path() + name, "34 "));
+    std::vector<std::string> left = others;
+    left.push_back(name);
+    std::ranges::sort(left);
+    EXPECT_EQ(Files::list(saves.path()), left);
 }
 
 }  // namespace
