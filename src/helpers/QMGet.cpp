@@ -1,8 +1,8 @@
 #include "helpers/QMGet.h"
 
-#include "engine/core/Log.h"
 #include "engine/text/Label.h"
 #include "helpers/QMNode.h"
+#include "toolkit/layout/LayoutMisses.h"
 #include "toolkit/nodes/KSButton.h"
 #include "toolkit/skeleton/KSSkeletonAnimation.h"
 
@@ -55,13 +55,12 @@ Node* QMGet::child(Node* parent, std::initializer_list<std::string_view> names)
     return parent;
 }
 
-void QMGet::reportMissing(std::string_view name, const Node& parent, const KSLayerJson* layout)
+void QMGet::reportMissing(std::string_view kind, std::string_view name, const Node& parent, const KSLayerJson* layout)
 {
     if (!layout)
         layout = KSLayerJson::findHolder(parent);
     const std::string file = layout ? layout->getJsonFileName() : "of the screen";
-    reportMiss("The layout %s has no node \"%s\" in \"%s\"", file.c_str(), std::string(name).c_str(),
-               parent.getName().c_str());
+    LayoutMisses::report(file, kind, name, parent.getName());
 }
 
 bool QMGet::child_WPos(std::string_view name, const Node* parent, Vec2& position)

@@ -4,6 +4,7 @@
 #include "toolkit/layout/KSLayerJson.h"
 
 #include <initializer_list>
+#include <string>
 
 namespace tavro {
 
@@ -28,16 +29,37 @@ public:
     {
         T* found = dynamic_cast<T*>(node(name, parent));
         if (!found && parent)
-            reportMissing(name, *parent, nullptr);
+            reportMissing("node", name, *parent, nullptr);
         return found;
     }
 
     /// Whether the parent has every named child. Each one that is missing is a miss, so all are looked for.
-    static bool needAll(const Node* parent, std::initializer_list<std::string_view> names)
+    static bool needAll(std::initializer_list<std::string_view> names, const Node* parent)
     {
         bool whole = parent != nullptr;
         for (const std::string_view name : names)
             whole &= need(name, parent) != nullptr;
+        return whole;
+    }
+
+    /// For children that the screen takes by their order rather than by name: whether the parent has at least `count`
+    /// of them, each of the kind, such as "sprite". Too few, or one of another kind, is a miss that names the parent
+    /// and its layout.
+    template <class T>
+    static bool needChildren(const Node* parent, std::string_view kind, std::size_t count = 1)
+    {
+        if (!parent)
+            return false;
+        bool whole = parent->getChildren().size() >= count;
+        if (!whole)
+            reportMissing(count == 1 ? std::string(kind) : std::to_string(count) + ' ' + std::string(kind) + 's', {},
+                          *parent, nullptr);
+        for (const auto& child : parent->getChildren()) {
+            if (!dynamic_cast<T*>(child.get())) {
+                reportMissing(kind, child->getName(), *parent, nullptr);
+                whole = false;
+            }
+        }
         return whole;
     }
 
@@ -50,7 +72,7 @@ public:
         const Node* parent = layout->getSubNode(parentName);
         T* found = dynamic_cast<T*>(node(name, parent));
         if (!found && parent)
-            reportMissing(name, *parent, layout);
+            reportMissing("node", name, *parent, layout);
         return found;
     }
 
@@ -65,7 +87,8 @@ public:
 
 private:
     /// Names the layout, when none is given, by the nearest one that holds the parent.
-    static void reportMissing(std::string_view name, const Node& parent, const KSLayerJson* layout);
+    static void reportMissing(std::string_view kind, std::string_view name, const Node& parent,
+                              const KSLayerJson* layout);
 };
 
 /// Removes a named node, and answers whether there was one.

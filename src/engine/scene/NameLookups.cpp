@@ -13,6 +13,7 @@ struct ListenerState {
     std::atomic<bool> listening = false;
     std::mutex mutex;
     NameLookups::Listener listener;
+    NameLookups::MissListener missListener;
 };
 
 }  // namespace
@@ -25,6 +26,13 @@ void NameLookups::listen(Listener listener)
     shared.listener = std::move(listener);
 }
 
+void NameLookups::listenForMisses(MissListener listener)
+{
+    auto& shared = immortal<ListenerState>();
+    const std::lock_guard lock(shared.mutex);
+    shared.missListener = std::move(listener);
+}
+
 void NameLookups::note(const Node& where, std::string_view name)
 {
     auto& shared = immortal<ListenerState>();
@@ -33,6 +41,14 @@ void NameLookups::note(const Node& where, std::string_view name)
     const std::lock_guard lock(shared.mutex);
     if (shared.listener)
         shared.listener(where, name);
+}
+
+void NameLookups::noteMiss(const std::string& file, std::string_view name, std::string_view parent)
+{
+    auto& shared = immortal<ListenerState>();
+    const std::lock_guard lock(shared.mutex);
+    if (shared.missListener)
+        shared.missListener(file, name, parent);
 }
 
 }  // namespace tavro

@@ -1,12 +1,12 @@
 #include "games/p001/P001.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/drawables/ParticleSystem.h"
 #include "engine/scene/NameLookups.h"
 #include "helpers/QMGet.h"
 #include "toolkit/layout/KSLayerJsonPreload.h"
+#include "toolkit/layout/LayoutMisses.h"
 #include "toolkit/scroll/KSScrollLayer.h"
 #include "toolkit/utils/KSUtils.h"
 
@@ -57,14 +57,13 @@ bool P001::init()
         stage->setVisible(false);
     getSceneJson()->setClipArea({{-BackdropMargin, 0}, Size(DesignSize.width + 2 * BackdropMargin, DesignSize.height)},
                                 false);
+    // The mask is daubed on piece by piece.
     m_face = getPart<KSLayer>("roleLayer", "face");
-    if (!m_face)
+    if (!QMGet::needChildren<KSSprite>(m_face, "sprite"))
         return false;
     m_face->setVisible(false);
-    if (auto* steam = getPart<ParticleSystem>("hoodLayer", "Particle_pos"))
-        steam->stop();
-    if (Node* light = getPart("hoodLayer", "light"))
-        light->setTag(1);
+    getPart<ParticleSystem>("hoodLayer", "Particle_pos")->stop();
+    getPart("hoodLayer", "light")->setTag(1);
     m_hairFile = step3_getHairFileNameByButtonTag(0, 0);
 
     addNextBtn(false);
@@ -79,8 +78,13 @@ bool P001::hasMixingTools() const
     bool whole = true;
     for (const char* name : {"stickLayer", "stockLayer"})
         whole &= getLayer(name) != nullptr;
-    for (const auto& [layer, part] : {std::pair{"bagLayer", "items"}, {"bowlLayer", "plaster"}, {"bowlLayer", "stick"}})
+    for (const auto& [layer, part] : {std::pair{"bagLayer", "items"}, {"bowlLayer", "stick"}})
         whole &= getPart(layer, part) != nullptr;
+    // The paste shows a layer for each stage of stirring, in their order, each made of pieces.
+    const auto* paste = getPart<KSSprite>("bowlLayer", "plaster");
+    whole &= QMGet::needChildren<Node>(paste, "layer", IngredientLayers);
+    for (const auto& layer : paste ? paste->getChildren() : Node::Children{})
+        whole &= QMGet::needChildren<KSSprite>(layer.get(), "sprite");
     // The hints point at the first stock of each kind, and go without it: told of here, as a hint may never come.
     for (const char* hinted : {"a_01", "b_01"})
         getPart("stockLayer", hinted);
@@ -214,8 +218,7 @@ Node* P001::findPart(std::string_view parent, std::string_view name) const
         NameLookups::note(*holder, name);
     Node* part = holder ? findDescendant(*holder, name) : nullptr;
     if (!part)
-        reportMiss("The layout %s has no node \"%s\" in \"%s\"", LayoutFile, std::string(name).c_str(),
-                   std::string(parent).c_str());
+        LayoutMisses::report(LayoutFile, "node", name, parent);
     return part;
 }
 

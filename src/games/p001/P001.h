@@ -38,6 +38,8 @@ private:
     static constexpr float GrabScale = 1.1f;
     static constexpr float PutBackSeconds = 0.2f;
     static constexpr float FlashSeconds = 0.8f;
+    /// The paste's stages of stirring, each a layer of the bowl's paste.
+    static constexpr std::size_t IngredientLayers = 3;
 
     bool init() override;
     void startGame() override;

@@ -22,7 +22,6 @@ constexpr float TappedFlightSeconds = 1;
 constexpr float CrossFadeSeconds = 0.5f;
 constexpr int BagShakes = 5;
 constexpr int HalfTurnsPerLayer = 6;
-constexpr int IngredientLayers = 3;
 /// What the finger circles, in the round arrow's picture.
 constexpr Rect ArrowEllipse{19, 20, 371, 273};
 

@@ -97,18 +97,19 @@ bool P005::hasSlots(const Node* slots, const char* prefix, std::size_t count)
 bool P005::hasInnerParts() const
 {
     // Each of them is looked for, so that every one that is missing is told of.
-    bool whole = QMGet::needAll(m_serveNode, {"layer", "collision"});
-    whole &= QMGet::needAll(m_creamPicture, {"cj"});
-    whole &= QMGet::needAll(m_creamLayer, {"rope"});
-    whole &= QMGet::needAll(m_crabLayer, {"crab"});
-    whole &= QMGet::needAll(m_crank->getParent(), {"g", "w", "q", "Juicer02"});
+    bool whole = QMGet::needAll({"layer", "collision"}, m_serveNode);
+    whole &= QMGet::needAll({"cj"}, m_creamPicture);
+    whole &= QMGet::needAll({"rope"}, m_creamLayer);
+    whole &= QMGet::needAll({"crab"}, m_crabLayer);
+    whole &= QMGet::needAll({"g", "w", "q", "Juicer02"}, m_crank->getParent());
     // The bag is held by its "xifu", and the drink is served at the tray's "Node".
-    whole &= QMGet::needAll(m_creamBag, {"pz", "xifu"});
+    whole &= QMGet::needAll({"pz", "xifu"}, m_creamBag);
     whole &= QMGet::need("Node", QMGet::node("layer", m_serveNode)) != nullptr;
     for (const auto& holder : m_fruitHolder->getChildren())
-        whole &= QMGet::needAll(holder.get(), {"fruits", "puu"});
-    // Each nozzle sprays from its "n".
+        whole &= QMGet::needAll({"fruits", "puu"}, holder.get());
+    // Each nozzle is a sprite that the child taps, and sprays from its "n".
     const KSLayer* nozzles = getSceneJson()->getSubLayer("z");
+    whole &= QMGet::needChildren<KSSprite>(nozzles, "sprite");
     for (const auto& nozzle : nozzles ? nozzles->getChildren() : Node::Children{})
         whole &= QMGet::need("n", nozzle.get()) != nullptr;
     return whole && getSceneJson()->getSubNode("glass_layer") && nozzles;

@@ -173,8 +173,9 @@ bool P005::hasCreamCards() const
     bool whole = true;
     for (int color = 1; color <= m_creamPanel->getChildCount(); ++color) {
         const Node* cream = QMGet::need<KSSprite>(formatText("Ice%02d", color), m_creamPictures);
-        whole &= cream && QMGet::need("tx", cream) && QMGet::need("c", cream) && QMGet::need("cj", cream) &&
-                 hasSlots(QMGet::need("zs", cream), "zs", decorations);
+        // The bites are erased from the cream one by one, in their order under "c".
+        whole &= cream && QMGet::need("tx", cream) && QMGet::needChildren<Sprite>(QMGet::need("c", cream), "sprite") &&
+                 QMGet::need("cj", cream) && hasSlots(QMGet::need("zs", cream), "zs", decorations);
     }
     return whole;
 }

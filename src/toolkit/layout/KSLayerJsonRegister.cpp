@@ -1,9 +1,9 @@
-#include "engine/core/Log.h"
 #include "engine/drawables/ParticleSystem.h"
 #include "engine/drawables/TileMap.h"
 #include "engine/scene/NameLookups.h"
 #include "engine/text/Label.h"
 #include "toolkit/layout/KSLayerJson.h"
+#include "toolkit/layout/LayoutMisses.h"
 #include "toolkit/nodes/KSButton.h"
 #include "toolkit/scroll/KSScrollLayer.h"
 #include "toolkit/skeleton/KSSkeletonAnimation.h"
@@ -17,7 +17,7 @@ T* KSLayerJson::require(std::string_view name, const char* kind) const
 {
     T* node = findSubNode<T>(name);
     if (!node)
-        reportMiss("The layout %s has no %s \"%s\"", m_file.c_str(), kind, std::string(name).c_str());
+        LayoutMisses::report(m_file, kind, name);
     return node;
 }
 

@@ -1,0 +1,17 @@
+#include "toolkit/layout/LayoutMisses.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/NameLookups.h"
+
+namespace tavro {
+
+void LayoutMisses::report(const std::string& file, std::string_view kind, std::string_view name,
+                          std::string_view parent)
+{
+    const std::string what = name.empty() ? "" : formatText(" \"%s\"", std::string(name).c_str());
+    const std::string where = parent.empty() ? "" : formatText(" in \"%s\"", std::string(parent).c_str());
+    reportMiss("The layout %s has no %s%s%s", file.c_str(), std::string(kind).c_str(), what.c_str(), where.c_str());
+    NameLookups::noteMiss(file, name, parent);
+}
+
+}  // namespace tavro
