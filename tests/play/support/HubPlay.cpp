@@ -39,11 +39,7 @@ void HubPlay::renameInLayout(const std::string& layout, const std::string& name)
     const std::string declaration = "\"Name\":\"" + name + '"';
     ASSERT_NE(text.find(declaration), std::string::npos);
     text.replace(text.find(declaration), declaration.size(), "\"Name\":\"elsewhere\"");
-    const std::string folder = getDataFolder() + "broken/";
-    ASSERT_TRUE(Files::createFolders(folderOf(folder + layout)));
-    ASSERT_TRUE(Files::writeAtomically(folder + layout, text));
-    Files::instance().addSearchPath(folder, true);
-    allowMisses();
+    serveInstead(layout, text);
 }
 
 void HubPlay::enterRoom(int house)

@@ -170,6 +170,15 @@ void PlayTest::writePicture(const char* folderVariable, const std::string& name,
     EXPECT_TRUE(Files::createFolders(folderOf(path)) && picture.save(path, false));
 }
 
+void PlayTest::serveInstead(const std::string& file, const std::string& text)
+{
+    const std::string folder = getDataFolder() + "broken/";
+    ASSERT_TRUE(Files::createFolders(folderOf(folder + file)));
+    ASSERT_TRUE(Files::writeAtomically(folder + file, text));
+    Files::instance().addSearchPath(folder, true);
+    allowMisses();
+}
+
 void PlayTest::screenshot(const std::string& name)
 {
     const std::string shape = getScreenSize() == DefaultScreenSize ? "" : '-' + nameOf(getScreenSize());

@@ -74,6 +74,8 @@ protected:
 
     /// For a test that takes a resource away on purpose.
     void allowMisses() { m_allowsMisses = true; }
+    /// Serves the game this text in place of the pack's file, and allows the misses that this brings.
+    void serveInstead(const std::string& file, const std::string& text);
 
 private:
     void conclude();

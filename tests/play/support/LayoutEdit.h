@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/files/Value.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace tavro {
+
+/// A layout file read as the engine reads it, changed node by node, and written out again, so that a test can serve
+/// the game a damaged copy. A node is an object with a "ctype" and a "Name" in a list of "Children".
+class LayoutEdit final {
+public:
+    /// Reads the file as the game finds it.
+    explicit LayoutEdit(const std::string& file);
+
+    bool isRead() const { return m_root.has_value(); }
+    /// The name of every node of the layout.
+    std::set<std::string> getNames() const;
+
+    // Each change applies to every node of the name, and answers how many there are.
+
+    /// Takes the nodes away with all below them.
+    int remove(const std::string& name);
+    /// Takes away what is below them, and keeps the nodes.
+    int empty(const std::string& name);
+    /// Makes them of another "ctype", such as "NodeObjectData".
+    int retype(const std::string& name, const std::string& kind);
+
+    /// The names of the nodes that were taken away, those below them included.
+    const std::set<std::string>& getGone() const { return m_gone; }
+    /// The changed layout as JSON.
+    std::string getText() const;
+
+private:
+    enum class Change { Remove, Empty, Retype };
+    struct Edit {
+        Change change;
+        std::string kind;
+    };
+
+    int add(const std::string& name, Edit edit);
+
+    std::optional<Value> m_root;
+    std::map<std::string, Edit> m_edits;
+    std::set<std::string> m_gone;
+};
+
+}  // namespace tavro
