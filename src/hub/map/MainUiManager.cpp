@@ -82,7 +82,7 @@ bool MainUiManager::init()
     return true;
 }
 
-Node* MainUiManager::getUIHeadSprite() const
+Node* MainUiManager::getHeartsTarget() const
 {
     if (m_head)
         return m_head;
@@ -193,7 +193,7 @@ void MainUiManager::addNumberCounts(int hearts)
         return;
 
     m_hearts->add(hearts);
-    Node* head = getUIHeadSprite();
+    Node* head = getHeartsTarget();
     QMParticle::add("particles/heart_boom.plist", head, HeartParticleZOrder, head->getContentSize().center());
 }
 
@@ -208,7 +208,7 @@ void MainUiManager::showHearts()
 void MainUiManager::celebrateLevel()
 {
     removeLevelUpParticle();
-    Node* head = getUIHeadSprite();
+    Node* head = getHeartsTarget();
     m_levelUpParticle =
         QMParticle::add("particles/levelup.plist", head, LevelUpParticleZOrder, head->getContentSize().center());
     reportLevelUp(m_hearts->getPet(), m_hearts->getLevel());

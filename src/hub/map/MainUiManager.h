@@ -16,7 +16,7 @@ public:
     KSLayer* getUILayer() const { return m_layer; }
     KSLayer* getLvLayer() const { return m_levelButton; }
     /// Where the hearts land: the pet's head, or the level button without one.
-    Node* getUIHeadSprite() const;
+    Node* getHeartsTarget() const;
     /// Whether a point of the world is so near a button that nothing may be put there.
     bool uiContainsPropTouchPoint(Vec2 point) const;
 

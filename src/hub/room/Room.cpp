@@ -121,9 +121,9 @@ Node* Room::getLvLayer() const
     return m_scene.doUIManager()->getLvLayer();
 }
 
-Node* Room::getUIHeadSprite() const
+Node* Room::getHeartsTarget() const
 {
-    return m_scene.doUIManager()->getUIHeadSprite();
+    return m_scene.doUIManager()->getHeartsTarget();
 }
 
 Vec2 Room::toOuterSpace(Vec2 point, bool inLayout) const

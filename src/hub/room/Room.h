@@ -69,10 +69,10 @@ public:
     KSLayer* getPropLayer() const { return m_propLayer; }
     KSLayer* getPosLayer() const { return m_posLayer; }
     KSLayer* getTopLayer() const { return m_topLayer; }
-    /// The scene's interface, its level button, and the pet's head on that.
+    /// The scene's interface, its level button, and where the hearts land: the pet's head on that, or the button.
     Node* getUILayer() const;
     Node* getLvLayer() const;
-    Node* getUIHeadSprite() const;
+    Node* getHeartsTarget() const;
 
     /// The house picture, or else the item bar.
     void setTextureVisible(bool visible);

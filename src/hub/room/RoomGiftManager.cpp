@@ -279,7 +279,7 @@ void RoomGiftManager::onStarComplete(KSSkeletonAnimation& star, int track)
     star.cancelThisTouch();
     QMNode::change_parent_without_move(&star, doIns()->getUILayer());
     star.setZOrder(doIns()->getLvLayer()->getZOrder() + AboveLevelButton);
-    const Vec2 head = QMNode::self_pos_to_other(doIns()->getUIHeadSprite(), &star, 0.5f, 0.5f, false);
+    const Vec2 head = QMNode::self_pos_to_other(doIns()->getHeartsTarget(), &star, 0.5f, 0.5f, false);
     InteractiveAnimation::move(&star, TRAniTypeMove::Linear, head, 0, FlightSeconds, {}, 1, {},
                                [this, &star] { onStarArrived(findStar(&star)); });
 }
