@@ -1,27 +1,36 @@
 #include "app/scenes/PBase.h"
 #include "engine/files/Files.h"
+#include "engine/files/TemporaryFolder.h"
 #include "engine/scene/NameLookups.h"
 #include "play/ChildProcess.h"
 #include "play/support/HubPlay.h"
+#include "play/support/LayoutEdit.h"
+#include "play/walkthroughs/BathWalkthrough.h"
+#include "play/walkthroughs/IcedDrinkWalkthrough.h"
+#include "play/walkthroughs/PearlHuntWalkthrough.h"
+#include "play/walkthroughs/PopMatchWalkthrough.h"
+#include "play/walkthroughs/SalonWalkthrough.h"
+#include "play/walkthroughs/SurfRaceWalkthrough.h"
 #include "toolkit/layout/KSLayerJson.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <random>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <tuple>
 
 // Takes away, in turn, each node of a layout that a screen asks for by name, and plays the screen without it. The
 // game must neither crash nor end, the back key must still lead to the map, and the node must be a miss that names it
-// and its file. The names are those that the screen was heard to ask for, so that the sweep covers every lookup.
+// and its file. The names are those that the screen was heard to ask for while a game was played to its end, step by
+// step, so that the sweep covers every lookup of every step.
 //
 // In the checks it tries the nodes that once did harm, and a few more of each screen, chosen by TAVRO_SWEEP_SEED.
 // TAVRO_SWEEP=all tries them all, which takes long; run the test program alone then, as ctest would stop it.
-// TAVRO_SWEEP=NAME tries the nodes of that name alone.
+// TAVRO_SWEEP=NAME tries the nodes of that name alone, and fails when no screen asks for one.
 
 namespace tavro {
 namespace {
@@ -68,15 +77,23 @@ void playGame(HubPlay& player, int game)
     visitor.runMonkey(static_cast<std::uint32_t>(game), MonkeySeconds, staying());
 }
 
+/// Plays a game by its walkthrough, from its start to its finish dialog.
+template <class Walkthrough>
+void playToEnd(HubPlay& player, int game)
+{
+    player.gotoGame(game);
+    Walkthrough(player).playToEnd();
+}
+
 const std::vector<Screen>& screens()
 {
     static const std::vector<Screen> all{
-        {"Salon", [](HubPlay& player) { playGame(player, 1); }, {"offset"}},
-        {"Bath", [](HubPlay& player) { playGame(player, 2); }, {"point"}},
-        {"SurfRace", [](HubPlay& player) { playGame(player, 3); }, {"pic"}},
-        {"PopMatch", [](HubPlay& player) { playGame(player, 4); }},
-        {"IcedDrink", [](HubPlay& player) { playGame(player, 5); }, {"icon"}},
-        {"PearlHunt", [](HubPlay& player) { playGame(player, 6); }},
+        {"Salon", [](HubPlay& player) { playToEnd<SalonWalkthrough>(player, 1); }, {"offset"}},
+        {"Bath", [](HubPlay& player) { playToEnd<BathWalkthrough>(player, 2); }, {"point"}},
+        {"SurfRace", [](HubPlay& player) { playToEnd<SurfRaceWalkthrough>(player, 3); }, {"pic"}},
+        {"PopMatch", [](HubPlay& player) { playToEnd<PopMatchWalkthrough>(player, 4); }},
+        {"IcedDrink", [](HubPlay& player) { playToEnd<IcedDrinkWalkthrough>(player, 5); }, {"icon"}},
+        {"PearlHunt", [](HubPlay& player) { playToEnd<PearlHuntWalkthrough>(player, 6); }},
         {"DressUp", [](HubPlay& player) { playGame(player, 7); }},
         {"Finish",
          [](HubPlay& player) {
@@ -114,11 +131,6 @@ int countFailures()
     return failures;
 }
 
-std::string sweepFolder(const std::string& screen)
-{
-    return formatText("/tmp/tavro-sweep-%d/%s/", static_cast<int>(getpid()), screen.c_str());
-}
-
 /// The file of the nearest layout that holds the node, or empty.
 std::string layoutOf(const Node& where)
 {
@@ -154,72 +166,11 @@ std::string readWhole(const std::string& path)
     return Files::instance().readText(path).value_or("");
 }
 
-/// Where a layout file declares a node of that name: `{"ctype":"…","Name":"NAME"`.
-std::regex declarationOf(const std::string& name)
-{
-    return std::regex(R"(\{"ctype":"[A-Za-z0-9]+","Name":")" +
-                      std::regex_replace(name, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") + '"');
-}
-
-/// The end of the object that begins at `start`, past its closing brace.
-std::size_t endOfObject(const std::string& text, std::size_t start)
-{
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t index = start; index < text.size(); ++index) {
-        const char letter = text[index];
-        if (inString) {
-            if (letter == '\\')
-                ++index;
-            else if (letter == '"')
-                inString = false;
-        } else if (letter == '"') {
-            inString = true;
-        } else if (letter == '{') {
-            ++depth;
-        } else if (letter == '}' && --depth == 0) {
-            return index + 1;
-        }
-    }
-    return std::string::npos;
-}
-
-/// The names of the nodes that a part of a layout declares.
-void collectNames(const std::string& part, std::set<std::string>& names)
-{
-    static const std::regex declaration(R"re(\{"ctype":"[A-Za-z0-9]+","Name":"([^"]*)")re");
-    for (auto match = std::sregex_iterator(part.begin(), part.end(), declaration); match != std::sregex_iterator();
-         ++match)
-        names.insert((*match)[1]);
-}
-
-/// The layout without any node of that name, with all below it, whose names go into `gone`; empty when it has none.
-std::string withoutNode(std::string text, const std::string& name, std::set<std::string>& gone)
-{
-    const std::regex declaration = declarationOf(name);
-    bool removed = false;
-    for (std::smatch match; std::regex_search(text, match, declaration);) {
-        const auto start = static_cast<std::size_t>(match.position(0));
-        std::size_t end = endOfObject(text, start);
-        if (end == std::string::npos)
-            return {};
-        std::size_t from = start;
-        if (end < text.size() && text[end] == ',')
-            ++end;
-        else if (from > 0 && text[from - 1] == ',')
-            --from;
-        collectNames(text.substr(start, end - start), gone);
-        text.erase(from, end - from);
-        removed = true;
-    }
-    return removed ? text : std::string();
-}
-
 /// The nodes that the record names and that the layouts it built declare. A name asked of a node outside any layout
 /// counts in each of them.
 std::vector<Removal> removalsOf(const std::string& record)
 {
-    std::map<std::string, std::string> layouts;
+    std::map<std::string, std::set<std::string>> layouts;
     std::set<std::string> loose;
     std::set<Removal> found;
     std::istringstream lines(readWhole(record));
@@ -229,28 +180,61 @@ std::vector<Removal> removalsOf(const std::string& record)
             continue;
         }
         if (!layouts.contains(file))
-            layouts[file] = readWhole(file);
-        if (std::regex_search(layouts[file], declarationOf(name)))
+            layouts[file] = LayoutEdit(file).getNames();
+        if (layouts[file].contains(name))
             found.insert({file, name});
     }
-    for (const auto& [file, text] : layouts) {
+    for (const auto& [file, names] : layouts) {
         for (const std::string& name : loose) {
-            if (std::regex_search(text, declarationOf(name)))
+            if (names.contains(name))
                 found.insert({file, name});
         }
     }
     return {found.begin(), found.end()};
 }
 
+std::string sweepChoice()
+{
+    const char* choice = std::getenv("TAVRO_SWEEP");
+    return choice ? choice : "";
+}
+
+bool sweepsOneName()
+{
+    return !sweepChoice().empty() && sweepChoice() != "all";
+}
+
+/// The removals made of a name that TAVRO_SWEEP chose, over all screens.
+std::atomic<int> namedRemovals = 0;
+
+/// A name that was chosen but that no screen asks for would leave the sweep passing without a try.
+class NamedRemovalCheck final : public testing::Environment {
+public:
+    void TearDown() override
+    {
+        if (sweepsOneName()) {
+            EXPECT_GT(namedRemovals.load(), 0) << "No screen asks for a node \"" << sweepChoice() << '"';
+        }
+    }
+};
+
+[[maybe_unused]] testing::Environment* const namedRemovalCheck =
+    testing::AddGlobalTestEnvironment(new NamedRemovalCheck);
+
 std::vector<Removal> chooseSample(std::vector<Removal> removals, std::size_t screenIndex)
 {
     const Screen& screen = screens().at(screenIndex);
-    const std::string choice = std::getenv("TAVRO_SWEEP") ? std::getenv("TAVRO_SWEEP") : "";
+    const std::string choice = sweepChoice();
     if (choice == "all")
         return removals;
     if (!choice.empty()) {
         std::erase_if(removals, [&](const Removal& removal) { return removal.name != choice; });
+        namedRemovals += static_cast<int>(removals.size());
         return removals;
+    }
+    for (const std::string& name : screen.always) {
+        EXPECT_TRUE(std::ranges::any_of(removals, [&](const Removal& removal) { return removal.name == name; }))
+            << screen.name << " no longer asks for \"" << name << "\", which the sweep always takes away";
     }
     const char* seedText = std::getenv("TAVRO_SWEEP_SEED");
     std::mt19937 random(static_cast<std::uint32_t>((seedText ? std::strtoul(seedText, nullptr, 10) : 0) + screenIndex));
@@ -276,13 +260,17 @@ struct Verdict {
     double seconds = 0;
 };
 
+/// A node that a layout was found to lack.
+struct Miss {
+    std::string file;
+    std::string name;
+};
+
 /// A miss may name the node, or one below it that the game asked for first.
-bool namesTheNode(const std::vector<std::string>& misses, const Removal& removal, const std::set<std::string>& gone)
+bool namesTheNode(const std::vector<Miss>& misses, const Removal& removal, const std::set<std::string>& gone)
 {
-    return std::ranges::any_of(misses, [&](const std::string& line) {
-        const auto named = [&](const std::string& name) { return line.find('"' + name + '"') != std::string::npos; };
-        return std::ranges::any_of(gone, named) && line.find(fileName(removal.file)) != std::string::npos;
-    });
+    return std::ranges::any_of(
+        misses, [&](const Miss& miss) { return gone.contains(miss.name) && removal.file.ends_with('/' + miss.file); });
 }
 
 /// Whether the game has told the desktop that it cannot go on, which leaves it waiting for an answer.
@@ -293,7 +281,8 @@ bool hasToldOfItsEnd(Visitor& visitor)
 
 /// The screen may fall short of what the visit expects, such as a house to open; that alone is no fault. The game must
 /// go on, or, without a map, tell of its end.
-Verdict judge(Visitor& visitor, const Screen& screen, const Removal& removal, const std::set<std::string>& gone)
+Verdict judge(Visitor& visitor, const Screen& screen, const Removal& removal, const std::set<std::string>& gone,
+              const std::vector<Miss>& misses)
 {
     Verdict verdict;
     try {
@@ -313,7 +302,7 @@ Verdict judge(Visitor& visitor, const Screen& screen, const Removal& removal, co
     }
     if (verdict.fault.empty() && Director::instance().hasEnded() && !hasToldOfItsEnd(visitor))
         verdict.fault = "the game ended";
-    if (verdict.fault.empty() && !namesTheNode(visitor.getMisses(), removal, gone))
+    if (verdict.fault.empty() && !namesTheNode(misses, removal, gone))
         verdict.fault = "no miss names the node and its file";
     return verdict;
 }
@@ -323,22 +312,30 @@ Verdict playWithout(const Screen& screen, const Removal& removal, const std::str
 {
     const std::string resources = folder + "pack/";
     const std::string relative = removal.file.substr(removal.file.find("/game/") + 1);
-    std::set<std::string> gone;
+    LayoutEdit layout(removal.file);
+    if (layout.remove(removal.name) == 0)
+        return {.fault = "the layout has no such node"};
+    const std::set<std::string>& gone = layout.getGone();
     if (!Files::createFolders(folderOf(resources + relative)) ||
-        !Files::writeAtomically(resources + relative, withoutNode(readWhole(removal.file), removal.name, gone)))
+        !Files::writeAtomically(resources + relative, layout.getText()))
         return {.fault = "the layout could not be written"};
 
     const std::string record = folder + "verdict";
     Files::remove(record);
     std::ignore = runInChildProcess([&] {
         const int earlierFailures = countFailures();
+        std::vector<Miss> misses;
+        NameLookups::listenForMisses([&](const std::string& file, std::string_view name, std::string_view) {
+            misses.push_back({.file = file, .name = std::string(name)});
+        });
         Verdict verdict;
         {
             Visitor visitor;
             Files::instance().addSearchPath(resources, true);
-            verdict = judge(visitor, screen, removal, gone);
+            verdict = judge(visitor, screen, removal, gone, misses);
             verdict.seconds = visitor.getTime();
         }
+        NameLookups::listenForMisses({});
         if (verdict.fault.empty() && countFailures() > earlierFailures)
             verdict.fault = "the play failed";
         std::ofstream(record) << (verdict.fault.empty() ? "ok" : "fault") << '\n'
@@ -362,12 +359,15 @@ class LayoutSweep : public testing::TestWithParam<std::size_t> {};
 TEST_P(LayoutSweep, MissesEachNodeAndPlaysOn)
 {
     const Screen& screen = screens().at(GetParam());
-    const std::string folder = sweepFolder(screen.name);
-    ASSERT_TRUE(Files::createFolders(folder));
+    const TemporaryFolder temporary;
+    const std::string& folder = temporary.path();
     ASSERT_TRUE(recordLookups(screen, folder + "lookups")) << "the screen cannot be played as it is";
 
     const auto all = removalsOf(folder + "lookups");
     const auto chosen = chooseSample(all, GetParam());
+    if (!sweepsOneName()) {
+        EXPECT_FALSE(chosen.empty()) << "nothing that " << screen.name << " asks for by name can be taken away";
+    }
     std::cout << screen.name << ": " << all.size() << " nodes asked for by name, " << chosen.size() << " taken away"
               << std::endl;
     double seconds = 0;
@@ -381,6 +381,8 @@ TEST_P(LayoutSweep, MissesEachNodeAndPlaysOn)
     }
     std::cout << screen.name << ": " << chosen.size() << " removals played for " << formatText("%.0f", seconds)
               << " game seconds" << std::endl;
+    RecordProperty("removals", static_cast<int>(chosen.size()));
+    RecordProperty("gameSeconds", static_cast<int>(seconds));
 }
 
 INSTANTIATE_TEST_SUITE_P(, LayoutSweep, testing::Range<std::size_t>(0, 10),
