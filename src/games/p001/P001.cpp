@@ -57,9 +57,11 @@ bool P001::init()
         stage->setVisible(false);
     getSceneJson()->setClipArea({{-BackdropMargin, 0}, Size(DesignSize.width + 2 * BackdropMargin, DesignSize.height)},
                                 false);
-    // The mask is daubed on piece by piece.
+    // The mask is daubed on piece by piece, out of its dish.
     m_face = getPart<KSLayer>("roleLayer", "face");
-    if (!QMGet::needChildren<KSSprite>(m_face, "sprite"))
+    const bool hasFace = QMGet::needChildren<KSSprite>(m_face, "sprite");
+    m_dish = getPart<KSSprite>("plasterLayer", "plaster");
+    if (!hasFace || !m_dish)
         return false;
     m_face->setVisible(false);
     getPart<ParticleSystem>("hoodLayer", "Particle_pos")->stop();

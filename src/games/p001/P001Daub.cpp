@@ -34,7 +34,6 @@ void P001::step2_init()
         piece.restoreSavedScale();
     }
 
-    m_dish = getPart<KSSprite>("plasterLayer", "plaster");
     m_dish->loadSpriteTexture(picture("mask/dish/" + recipe));
     m_dish->setEnabled(false, false);
     setDragHooks(*m_dish, &P001::step2_plasterLayer_plaster_onTouchAble, &P001::step2_plasterLayer_plaster_onWillMoveTo,
