@@ -72,7 +72,8 @@ void P005::step7_copyCream()
 
 void P005::step7_createPet()
 {
-    Node* place = m_serveNode->getChildByName("rote");
+    // Without its place the drink is served to nobody, which the child can still finish.
+    Node* place = QMGet::need("rote", m_serveNode);
     const auto pet = place ? Role::create(getPet(), true) : nullptr;
     if (!pet)
         return;
