@@ -30,7 +30,8 @@
 //
 // In the checks it tries the nodes that once did harm, and a few more of each screen, chosen by TAVRO_SWEEP_SEED.
 // TAVRO_SWEEP=all tries them all, which takes long; run the test program alone then, as ctest would stop it.
-// TAVRO_SWEEP=NAME tries the nodes of that name alone, and fails when no screen asks for one.
+// TAVRO_SWEEP=NAME tries the nodes of that name alone, and fails when no screen asks for one; run the program alone
+// for that too, as each test that ctest runs alone would fail for the screens that lack the name.
 
 namespace tavro {
 namespace {
@@ -88,11 +89,11 @@ void playToEnd(HubPlay& player, int game)
 const std::vector<Screen>& screens()
 {
     static const std::vector<Screen> all{
-        {"Salon", [](HubPlay& player) { playToEnd<SalonWalkthrough>(player, 1); }, {"offset"}},
+        {"Salon", [](HubPlay& player) { playToEnd<SalonWalkthrough>(player, 1); }, {"offset", "plasterLayer"}},
         {"Bath", [](HubPlay& player) { playToEnd<BathWalkthrough>(player, 2); }, {"point"}},
         {"SurfRace", [](HubPlay& player) { playToEnd<SurfRaceWalkthrough>(player, 3); }, {"pic"}},
         {"PopMatch", [](HubPlay& player) { playToEnd<PopMatchWalkthrough>(player, 4); }},
-        {"IcedDrink", [](HubPlay& player) { playToEnd<IcedDrinkWalkthrough>(player, 5); }, {"icon"}},
+        {"IcedDrink", [](HubPlay& player) { playToEnd<IcedDrinkWalkthrough>(player, 5); }, {"icon", "rote"}},
         {"PearlHunt", [](HubPlay& player) { playToEnd<PearlHuntWalkthrough>(player, 6); }},
         {"DressUp", [](HubPlay& player) { playGame(player, 7); }},
         {"Finish",
