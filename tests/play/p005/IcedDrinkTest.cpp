@@ -1,13 +1,10 @@
-#include "play/support/LayoutEdit.h"
 #include "play/support/PlayTest.h"
 #include "play/walkthroughs/IcedDrinkWalkthrough.h"
 
 #include "engine/core/Text.h"
-#include "engine/scene/NameLookups.h"
 
 #include <algorithm>
 #include <array>
-#include <iostream>
 
 namespace tavro {
 namespace {
@@ -292,54 +289,24 @@ TEST_F(IcedDrink, TheBackKeyLeavesWithAToolInHand)
 }
 
 /// A layout that has every node by name, but not what a step takes by order or by kind.
-struct Damage {
-    const char* name;
-    std::function<int(LayoutEdit&)> apply;
-    /// What the miss names: a node, or none, in its parent.
-    const char* missing;
-    const char* parent;
-};
-
-void PrintTo(const Damage& damage, std::ostream* out)
-{
-    *out << damage.name;
-}
-
-class IcedDrinkDamaged : public IcedDrink, public testing::WithParamInterface<Damage> {};
+class IcedDrinkDamaged : public IcedDrink, public testing::WithParamInterface<LayoutDamage> {};
 
 TEST_P(IcedDrinkDamaged, IsLeftForTheMapWithAMissThatNamesTheNode)
 {
-    const std::string file = "game/json/P005_icedrink.json";
-    LayoutEdit layout(file);
-    ASSERT_GT(GetParam().apply(layout), 0);
-    serveInstead(file, layout.getText());
-    std::vector<std::pair<std::string, std::string>> misses;
-    NameLookups::listenForMisses([&](const std::string& where, std::string_view name, std::string_view parent) {
-        if (where == file)
-            misses.emplace_back(name, parent);
-    });
-
     // Built as it was, the game would throw at the step that takes them.
-    try {
+    expectLeftForTheMap("game/json/P005_icedrink.json", GetParam(), [&] {
         gotoGame(Game);
         drink.playToEnd();
-    } catch (const PlayError& error) {
-        std::cout << error.what() << '\n';
-    }
-    NameLookups::listenForMisses({});
-    waitForGame(MainMap);
-    expectTheMapToTakeATouch();
-    EXPECT_NE(std::ranges::find(misses, std::pair<std::string, std::string>(GetParam().missing, GetParam().parent)),
-              misses.end());
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , IcedDrinkDamaged,
-    testing::Values(Damage{"WithoutBites", [](LayoutEdit& layout) { return layout.empty("c"); }, "", "c"},
-                    Damage{"WithANozzleThatIsNoSprite",
-                           [](LayoutEdit& layout) { return layout.retype("nozzle02", "PanelObjectData"); }, "nozzle02",
-                           "z"}),
-    [](const testing::TestParamInfo<Damage>& damage) { return std::string(damage.param.name); });
+    testing::Values(LayoutDamage{"WithoutBites", [](LayoutEdit& layout) { return layout.empty("c"); }, "", "c"},
+                    LayoutDamage{"WithANozzleThatIsNoSprite",
+                                 [](LayoutEdit& layout) { return layout.retype("nozzle02", "PanelObjectData"); },
+                                 "nozzle02", "z"}),
+    nameOfDamage);
 
 class IcedDrinkInSteps : public IcedDrink {
 protected:

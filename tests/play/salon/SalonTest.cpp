@@ -68,6 +68,27 @@ TEST_EVERY_SHAPE(Salon, PlaysToThreeStars)
     waitFor(ofClass("GameFinishDialog"));
 }
 
+/// A layout that has every node by name, but not what a step takes by order or by kind.
+class SalonDamaged : public Salon, public testing::WithParamInterface<LayoutDamage> {};
+
+TEST_P(SalonDamaged, IsLeftForTheMapWithAMissThatNamesTheNode)
+{
+    // Built as it was, the salon would crash or throw at the step that takes them.
+    expectLeftForTheMap("game/json/P001_makeup.json", GetParam(), [&] {
+        gotoGame(Game);
+        salon.playToEnd();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SalonDamaged,
+    testing::Values(LayoutDamage{"WithoutTheStagesOfThePaste",
+                                 [](LayoutEdit& layout) { return layout.remove("layer_03"); }, "", "plaster"},
+                    LayoutDamage{"WithAPieceOfTheMaskThatIsNoSprite",
+                                 [](LayoutEdit& layout) { return layout.retype("dab03", "PanelObjectData"); }, "dab03",
+                                 "face"}),
+    nameOfDamage);
+
 TEST_F(Salon, ThePetKeepsItsLookInItsRoomAfterARestart)
 {
     inEarlierRun([&] {

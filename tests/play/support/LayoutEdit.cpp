@@ -138,4 +138,9 @@ std::string LayoutEdit::getText() const
     return buffer.GetString();
 }
 
+void PrintTo(const LayoutDamage& damage, std::ostream* out)
+{
+    *out << damage.name;
+}
+
 }  // namespace tavro

@@ -2,8 +2,10 @@
 
 #include "engine/files/Value.h"
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -47,5 +49,16 @@ private:
     std::map<std::string, Edit> m_edits;
     std::set<std::string> m_gone;
 };
+
+/// For a table of tests: a change that damages a layout, and the miss that it must bring, which names a node, or none,
+/// in its parent.
+struct LayoutDamage {
+    const char* name;
+    std::function<int(LayoutEdit&)> apply;
+    const char* missing;
+    const char* parent;
+};
+
+void PrintTo(const LayoutDamage& damage, std::ostream* out);
 
 }  // namespace tavro

@@ -2,6 +2,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/render/Window.h"
+#include "engine/scene/NameLookups.h"
 #include "framework/dialogs/TRModalDialog.h"
 #include "hub/map/P032.h"
 #include "pet/Role.h"
@@ -81,6 +82,11 @@ Monkey::Habits stayingOnTheStage()
 }
 
 }  // namespace
+
+std::string nameOfDamage(const testing::TestParamInfo<LayoutDamage>& damage)
+{
+    return damage.param.name;
+}
 
 std::string nameOfShape(const testing::TestParamInfo<Size>& shape)
 {
@@ -177,6 +183,30 @@ void PlayTest::serveInstead(const std::string& file, const std::string& text)
     ASSERT_TRUE(Files::writeAtomically(folder + file, text));
     Files::instance().addSearchPath(folder, true);
     allowMisses();
+}
+
+void PlayTest::expectLeftForTheMap(const std::string& file, const LayoutDamage& damage,
+                                   const std::function<void()>& play)
+{
+    LayoutEdit layout(file);
+    ASSERT_GT(damage.apply(layout), 0) << "the layout has nothing to damage";
+    serveInstead(file, layout.getText());
+    std::vector<std::pair<std::string, std::string>> misses;
+    NameLookups::listenForMisses([&](const std::string& where, std::string_view name, std::string_view parent) {
+        if (where == file)
+            misses.emplace_back(name, parent);
+    });
+    try {
+        play();
+    } catch (const PlayError& error) {
+        std::cout << error.what() << '\n';
+    }
+    NameLookups::listenForMisses({});
+    waitForGame(MainMap);
+    expectTheMapToTakeATouch();
+    EXPECT_NE(std::ranges::find(misses, std::pair<std::string, std::string>(damage.missing, damage.parent)),
+              misses.end())
+        << "no miss names \"" << damage.missing << "\" in \"" << damage.parent << '"';
 }
 
 void PlayTest::screenshot(const std::string& name)

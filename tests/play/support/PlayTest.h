@@ -2,6 +2,7 @@
 
 #include "play/Monkey.h"
 #include "play/ScriptedPlayer.h"
+#include "play/support/LayoutEdit.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,9 @@ protected:
     void allowMisses() { m_allowsMisses = true; }
     /// Serves the game this text in place of the pack's file, and allows the misses that this brings.
     void serveInstead(const std::string& file, const std::string& text);
+    /// Serves the layout with the damage for the play, which may end early, as when the screen is left unbuilt. Then
+    /// the map must take a touch, and a miss of that layout must name what the damage took.
+    void expectLeftForTheMap(const std::string& file, const LayoutDamage& damage, const std::function<void()>& play);
 
 private:
     void conclude();
@@ -94,6 +98,7 @@ protected:
 };
 
 std::string nameOfShape(const testing::TestParamInfo<Size>& shape);
+std::string nameOfDamage(const testing::TestParamInfo<LayoutDamage>& damage);
 
 }  // namespace tavro
 
