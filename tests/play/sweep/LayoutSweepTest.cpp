@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -282,8 +283,7 @@ bool hasToldOfItsEnd(Visitor& visitor)
 
 /// The screen may fall short of what the visit expects, such as a house to open; that alone is no fault. The game must
 /// go on, or, without a map, tell of its end.
-Verdict judge(Visitor& visitor, const Screen& screen, const Removal& removal, const std::set<std::string>& gone,
-              const std::vector<Miss>& misses)
+Verdict judge(Visitor& visitor, const Screen& screen)
 {
     Verdict verdict;
     try {
@@ -303,8 +303,6 @@ Verdict judge(Visitor& visitor, const Screen& screen, const Removal& removal, co
     }
     if (verdict.fault.empty() && Director::instance().hasEnded() && !hasToldOfItsEnd(visitor))
         verdict.fault = "the game ended";
-    if (verdict.fault.empty() && !namesTheNode(misses, removal, gone))
-        verdict.fault = "no miss names the node and its file";
     return verdict;
 }
 
@@ -333,10 +331,13 @@ Verdict playWithout(const Screen& screen, const Removal& removal, const std::str
         {
             Visitor visitor;
             Files::instance().addSearchPath(resources, true);
-            verdict = judge(visitor, screen, removal, gone, misses);
+            verdict = judge(visitor, screen);
             verdict.seconds = visitor.getTime();
         }
+        // Misses may come from another thread until the listening ends.
         NameLookups::listenForMisses({});
+        if (verdict.fault.empty() && !namesTheNode(misses, removal, gone))
+            verdict.fault = "no miss names the node and its file";
         if (verdict.fault.empty() && countFailures() > earlierFailures)
             verdict.fault = "the play failed";
         std::ofstream(record) << (verdict.fault.empty() ? "ok" : "fault") << '\n'
@@ -359,6 +360,7 @@ class LayoutSweep : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(LayoutSweep, MissesEachNodeAndPlaysOn)
 {
+    const auto start = std::chrono::steady_clock::now();
     const Screen& screen = screens().at(GetParam());
     const TemporaryFolder temporary;
     const std::string& folder = temporary.path();
@@ -380,10 +382,9 @@ TEST_P(LayoutSweep, MissesEachNodeAndPlaysOn)
             std::cout << "  " << verdict.note << std::endl;
         EXPECT_EQ(verdict.fault, "") << "without \"" << removal.name << "\" in " << removal.file;
     }
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << screen.name << ": " << chosen.size() << " removals played for " << formatText("%.0f", seconds)
-              << " game seconds" << std::endl;
-    RecordProperty("removals", static_cast<int>(chosen.size()));
-    RecordProperty("gameSeconds", static_cast<int>(seconds));
+              << " game seconds, in " << formatText("%.0f", wallSeconds) << " s" << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(, LayoutSweep, testing::Range<std::size_t>(0, 10),
