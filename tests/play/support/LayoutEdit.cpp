@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -94,7 +93,6 @@ std::string LayoutEdit::getText() const
         return {};
     rapidjson::StringBuffer buffer;
     Writer writer(buffer);
-    writer.SetMaxDecimalPlaces(std::numeric_limits<double>::max_digits10);
     const std::function<void(const Value&, const Edit*)> write = [&](const Value& value, const Edit* edit) {
         switch (value.kind()) {
         case Value::Kind::Null:
