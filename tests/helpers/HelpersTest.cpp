@@ -1,4 +1,5 @@
 #include "app/components/TimerComponent.h"
+#include "engine/scene/NameLookups.h"
 #include "engine/text/Label.h"
 #include "framework/UIFrameSprite.h"
 #include "helpers/InteractiveAnimation.h"
@@ -67,6 +68,29 @@ TEST_F(NeededChildren, AreMissesThatNameTheChildItsParentAndTheLayoutWhenAbsent)
     EXPECT_THAT(misses[0],
                 testing::AllOf(testing::HasSubstr("layout.json"), testing::HasSubstr("\"pic\" in \"sign\"")));
     EXPECT_THAT(misses[1], testing::AllOf(testing::HasSubstr("layout.json"), testing::HasSubstr("\"frame\"")));
+}
+
+TEST_F(NeededChildren, TakenByOrderAreMissesWhenTooFewOrOfAnotherKind)
+{
+    const auto layout = load(R"({"ctype": "PanelObjectData", "Name": "row", "Children": [
+        {"ctype": "SpriteObjectData", "Name": "first", "FileData": {"Path": "red.png"}},
+        {"ctype": "PanelObjectData", "Name": "second"}]})");
+    std::vector<std::string> heard;
+    NameLookups::listenForMisses([&](const std::string& file, std::string_view name, std::string_view parent) {
+        heard.push_back(file.substr(file.rfind('/') + 1) + ' ' + std::string(name) + " in " + std::string(parent));
+    });
+    const Node* row = layout->getSubNode("row");
+    EXPECT_TRUE(QMGet::needChildren<Node>(row, "node", 2));
+    EXPECT_FALSE(QMGet::needChildren<Node>(nullptr, "node"));
+    EXPECT_THAT(misses, testing::IsEmpty());
+
+    EXPECT_FALSE(QMGet::needChildren<Sprite>(row, "sprite"));
+    EXPECT_FALSE(QMGet::needChildren<Node>(row, "layer", 3));
+    NameLookups::listenForMisses({});
+    EXPECT_THAT(heard, testing::ElementsAre("layout.json second in row", "layout.json  in row"));
+    ASSERT_EQ(misses.size(), 2u);
+    EXPECT_THAT(misses[0], testing::HasSubstr("has no sprite \"second\" in \"row\""));
+    EXPECT_THAT(misses[1], testing::HasSubstr("has no 3 layers in \"row\""));
 }
 
 TEST_F(HelpersTest, ACircleStartsAtItsTopAndOneWithoutDurationStaysThere)
