@@ -38,7 +38,8 @@ namespace tavro {
 namespace {
 
 constexpr double MonkeySeconds = 4;
-constexpr std::size_t SampledRemovals = 3;
+/// Beside those always taken away: each removal plays a game to its end, once under the sanitizers too.
+constexpr std::size_t SampledRemovals = 1;
 constexpr double SecondsBeforeTheEnd = 2;
 
 /// A layout node by the file that holds it.
