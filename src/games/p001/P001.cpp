@@ -82,11 +82,11 @@ bool P001::hasMixingTools() const
         whole &= getLayer(name) != nullptr;
     for (const auto& [layer, part] : {std::pair{"bagLayer", "items"}, {"bowlLayer", "stick"}})
         whole &= getPart(layer, part) != nullptr;
-    // The paste shows a layer for each stage of stirring, in their order, each made of pieces.
+    // The paste shows a layer for each stage of stirring, in their order, each made of pieces, if any.
     const auto* paste = getPart<KSSprite>("bowlLayer", "plaster");
     whole &= QMGet::needChildren<Node>(paste, "layer", IngredientLayers);
     for (const auto& layer : paste ? paste->getChildren() : Node::Children{})
-        whole &= QMGet::needChildren<KSSprite>(layer.get(), "sprite");
+        whole &= QMGet::needChildren<KSSprite>(layer.get(), "sprite", 0);
     // The hints point at the first stock of each kind, and go without it: told of here, as a hint may never come.
     for (const char* hinted : {"a_01", "b_01"})
         getPart("stockLayer", hinted);
