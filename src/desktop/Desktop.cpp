@@ -48,12 +48,6 @@ Size frameOf(Size surface)
     return {surface.width, std::min(surface.height, surface.width / NarrowestShape)};
 }
 
-void toggleFullscreen(SDL_Window* window)
-{
-    const bool isFull = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
-    SDL_SetWindowFullscreen(window, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
 }  // namespace
 
 Desktop::Desktop(const Options& options)
@@ -201,6 +195,7 @@ void Desktop::run(std::unique_ptr<Application> game)
 
         while (SDL_PollEvent(&event))
             handle(event);
+        switchFullscreen();
         director.runFrame();
         if (director.isAnimating())
             m_window->present();
@@ -215,7 +210,7 @@ void Desktop::handle(const SDL_Event& event)
     else if (event.type == SDL_WINDOWEVENT)
         followWindow();
     else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
-        toggleFullscreen(m_window->getHandle());
+        ++m_fullscreenPresses;
     else if (!m_game->isInBackground())
         m_input.handle(event);
 }
@@ -239,6 +234,17 @@ void Desktop::followWindow()
         m_game->enterBackground();
     else
         m_game->enterForeground();
+}
+
+void Desktop::switchFullscreen()
+{
+    // Without a window manager, each switch waits a tenth of a second in vain for one to answer. Switching once for
+    // all the presses of a frame keeps a burst of them from holding the frames and the input up for seconds.
+    if (std::exchange(m_fullscreenPresses, 0) % 2 == 0)
+        return;
+    SDL_Window* window = m_window->getHandle();
+    const bool isFull = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 /// For displays that are faster than the game, and drivers that do not wait for the display at all.

@@ -37,6 +37,7 @@ private:
     void handle(const SDL_Event& event);
     void fitToWindow();
     void followWindow();
+    void switchFullscreen();
     void waitForNextFrame();
 
     std::optional<FolderLock> m_lock;
@@ -48,6 +49,8 @@ private:
     /// What the opening of the saves found amiss, to be shown with the game.
     std::optional<MessageBox::Content> m_settingsNotice;
     double m_frameStart = 0;
+    /// The presses of the full-screen key that are still to be followed.
+    int m_fullscreenPresses = 0;
 };
 
 }  // namespace tavro

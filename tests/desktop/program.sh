@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Tests the real program from outside: program.sh refusals|window|fitted|road PATH-OF-TAVRO
+# Tests the real program from outside: program.sh refusals|window|fitted|road|switched PATH-OF-TAVRO
 set -euo pipefail
 
 tavro=$2
@@ -35,9 +35,9 @@ misused() {
     ((status == 2)) || fail "$tavro ${*:2} ended with status $status"
 }
 
-# eventually WHAT COMMAND...
+# eventually WHAT COMMAND...: waits up to $patience seconds, 120 unless set.
 eventually() {
-    local what=$1 end=$((SECONDS + 120))
+    local what=$1 end=$((SECONDS + ${patience:-120}))
     shift
     until "$@"; do
         ((SECONDS < end)) || fail "waited in vain for $what"
@@ -178,6 +178,22 @@ road() {
     xdotool windowmove "$id" 0 0 windowfocus "$id" || true
     eventually "the room to open" enters_room
     eventually "the exit" confirms_exit
+    wait "$game" || fail "the game ended with status $?"
+    game=
+}
+
+# Without a window manager, each switch to full screen and back waits in vain for one. A burst of presses of the key
+# may slow the game while it lasts, but not hold its frames and input up for long after.
+switched() {
+    local id presses=600
+    "$tavro" --size 1363x768 &
+    game=$!
+    id=$(timeout 60 xdotool search --sync --name '^Tavro Game$')
+    xdotool windowmove "$id" 0 0 windowfocus "$id" || true
+    eventually "the room to open" enters_room
+    xdotool key --repeat "$presses" F11
+    # Switched one at a time, the presses would hold the game up for a minute.
+    patience=40 eventually "the exit after $presses presses of F11" confirms_exit
     wait "$game" || fail "the game ended with status $?"
     game=
 }
