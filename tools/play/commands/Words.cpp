@@ -1,5 +1,6 @@
 #include "play/commands/Words.h"
 
+#include "engine/core/Text.h"
 #include "play/PlayError.h"
 
 #include <algorithm>
@@ -12,7 +13,8 @@ namespace tavro {
 namespace {
 
 constexpr std::string_view Blanks = " \t\r";
-constexpr double LongestWait = 1e6;
+/// Longer than any test waits at once, and short enough that a time mistyped by far ends within seconds.
+constexpr double LongestWait = 600;
 
 std::string_view trimmed(std::string_view text)
 {
@@ -59,7 +61,7 @@ double Words::seconds()
 {
     const auto value = parse<double>();
     if (value < 0 || value > LongestWait)
-        throw PlayError("The time is negative or too long");
+        throw PlayError(formatText("A time goes from 0 to %g seconds, not %g", LongestWait, value));
     return value;
 }
 
