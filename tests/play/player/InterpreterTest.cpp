@@ -40,6 +40,8 @@ TEST_F(Commands, RefuseMalformedLinesAndDoNothingForThem)
                              "set a list 1",
                              "answer 1",
                              "shot",
+                             "shot picture.bmp",
+                             "shot picture.jpg",
                              "quit now"}) {
         const Value answer = send(line);
         EXPECT_FALSE(answer["ok"].asBool(true)) << line;

@@ -261,7 +261,10 @@ void Interpreter::events(Words& words, JsonLine& answer)
 void Interpreter::shot(Words& words, JsonLine&)
 {
     const std::string path = words.rest();
-    if (path.empty() || !m_player.takePicture().save(path, false))
+    // The picture is written as a PNG whatever its name, and another ending would say that it is not.
+    if (!path.ends_with(".png"))
+        throw PlayError("A picture's name ends in .png: \"" + path + '"');
+    if (!m_player.takePicture().save(path, false))
         throw PlayError("Cannot write the picture \"" + path + '"');
 }
 
