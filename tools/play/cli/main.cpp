@@ -9,25 +9,35 @@ int main(int argumentCount, char** arguments)
 {
     using namespace tavro;
 
-    std::string size = "1363x768";
+    Size screenSize{1363, 768};
     std::string dataFolder;
     std::uint32_t seed = 1;
+    const auto readSize = [&](const std::string& text) {
+        const auto size = Window::parseSize(text);
+        if (!size)
+            throw CLI::ValidationError("--size wants a width and a height, such as 1024x768");
+        screenSize = *size;
+    };
 
     CLI::App app("Plays Tavro Game without display or sound. It reads a command a line, and answers each in JSON.");
     app.footer("Commands (coordinates are world points from the bottom left):\n" + Interpreter::listCommands());
     app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + '\n'; });
-    app.add_option("--size", size, "The screen, in pixels")->type_name("WxH")->capture_default_str();
+    app.add_option_function<std::string>("--size", readSize, "The screen, in pixels")
+        ->type_name("WxH")
+        ->default_str("1363x768");
     app.add_option("--data-dir", dataFolder, "Where the saves lie; a temporary folder unless given")->type_name("DIR");
     app.add_option("--seed", seed, "Of all random numbers")->type_name("N")->capture_default_str();
-    CLI11_PARSE(app, argumentCount, arguments);
+    try {
+        app.parse(argumentCount, arguments);
+    } catch (const CLI::ParseError& error) {
+        // A wrong use ends as the game's own does, rather than with the parser's codes; help ends successfully.
+        constexpr int UsageErrorStatus = 2;
+        return app.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : UsageErrorStatus;
+    }
 
     try {
-        const auto screenSize = Window::parseSize(size);
-        if (!screenSize)
-            throw PlayError("--size wants a width and a height, such as 1024x768");
-
         ScriptedPlayer player(dataFolder);
-        player.setScreenSize(*screenSize);
+        player.setScreenSize(screenSize);
         player.setSeed(seed);
         Interpreter interpreter(player);
         for (std::string line; !interpreter.hasQuit() && std::getline(std::cin, line);)
