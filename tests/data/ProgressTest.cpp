@@ -254,13 +254,11 @@ TEST_F(KilledGift, LosesNoHeartOfAnOpenedGift)
     Settings::instance().setInt("House002_Prop005_Location", 1);
     ASSERT_TRUE(Settings::instance().flush());
 
-    // On a slow machine, each copy gets less far.
     std::minstd_rand random(1);
-    std::uniform_int_distribution microseconds(0, 10000);
+    std::uniform_real_distribution share(0.0, 1.0);
     int found = 0;
-    for (int round = 0; (round < Kills || found < Kills) && round < Kills * 10 && !HasFailure(); ++round) {
-        const int completed =
-            killWhileSaving([&] { return open(); }, save, std::chrono::microseconds(microseconds(random)));
+    for (int round = 0; round < Kills && !HasFailure(); ++round) {
+        const int completed = killWhileSaving([&] { return open(); }, save, share(random));
         found = open();
         ASSERT_TRUE(found == completed || found == completed + 1) << "Found save " << found << " after " << completed;
     }

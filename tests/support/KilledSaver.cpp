@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -23,9 +24,11 @@ namespace {
 
 }  // namespace
 
-int killWhileSaving(const std::function<int()>& open, const std::function<bool(int save)>& save,
-                    std::chrono::microseconds time)
+int killWhileSaving(const std::function<int()>& open, const std::function<bool(int save)>& save, double share)
 {
+    // Two, so that saves which take turns at different work, such as leaving a gift and opening it, are both timed.
+    constexpr int TimedSaves = 2;
+
     int ends[2];
     const pid_t saver = pipe(ends) == 0 ? fork() : -1;
     if (saver < 0)
@@ -39,7 +42,10 @@ int killWhileSaving(const std::function<int()>& open, const std::function<bool(i
     int completed = -1;
     const auto readReport = [&] { return read(ends[0], &completed, sizeof completed) == sizeof completed; };
     EXPECT_TRUE(readReport());
-    std::this_thread::sleep_for(time);
+    const auto opened = std::chrono::steady_clock::now();
+    for (int timed = 0; timed < TimedSaves; ++timed)
+        EXPECT_TRUE(readReport());
+    std::this_thread::sleep_for((std::chrono::steady_clock::now() - opened) * share);
     kill(saver, SIGKILL);
 
     int status = 0;

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -39,21 +38,23 @@ TEST(KilledSaveTest, EachRestartFindsTheWholeSaveOfBeforeOrOfAfter)
     ASSERT_TRUE(writeSave(settings, 1));
 
     std::minstd_rand random(1);
-    std::uniform_int_distribution microseconds(0, 10000);
+    std::uniform_real_distribution share(0.0, 1.0);
+    int found = 0;
     for (int round = 0; round < Kills; ++round) {
         const int completed = killWhileSaving(
             [&] {
                 settings.open(path);
                 return settings.getInt("save");
             },
-            [&](int save) { return writeSave(settings, save); }, std::chrono::microseconds(microseconds(random)));
+            [&](int save) { return writeSave(settings, save); }, share(random));
 
         settings.open(path);
-        const int found = settings.getInt("save", -1);
+        found = settings.getInt("save", -1);
         ASSERT_TRUE(found == completed || found == completed + 1) << "Found save " << found << " after " << completed;
         for (int key = 0; key < KeyCount; ++key)
             ASSERT_EQ(settings.getString(std::to_string(key)), textOfSave(found));
     }
+    EXPECT_GE(found, Kills) << "Too few saves were made to tell";
     EXPECT_LE(Files::list(folder.path()).size(), 2u) << "Unfinished files pile up";
 }
 
