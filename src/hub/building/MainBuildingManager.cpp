@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace tavro {
 
@@ -51,6 +52,32 @@ std::vector<int> readLooks(int level)
     return looks;
 }
 
+Rect boxOnMap(const Node& node)
+{
+    return node.getNodeToWorld().apply(Rect({}, node.getContentSize()));
+}
+
+/// The scale, from a half up to 1, at which `window`, which lies on the map at scale 1 and grows from `middle`, stays
+/// inside `visible` and clear of `button`. The screens are drawn for a wide shape, and a narrower one leaves less room
+/// beside the window.
+float fitWindow(const Rect& window, Vec2 middle, const Rect& visible, const Rect& button)
+{
+    constexpr float Gap = 8;
+    // Smaller, the rows could no longer be read; the window then covers the button rather than vanish.
+    constexpr float Smallest = 0.5f;
+    const float rightward = window.right() - middle.x;
+    const float leftward = middle.x - window.left();
+    const float upward = window.top() - middle.y;
+    const float downward = middle.y - window.bottom();
+    const float inside = std::min({(visible.right() - middle.x) / rightward, (middle.x - visible.left()) / leftward,
+                                   (visible.top() - middle.y) / upward, (middle.y - visible.bottom()) / downward});
+    // The window may pass the button on any side.
+    const float clear =
+        std::max({(button.left() - Gap - middle.x) / rightward, (middle.x - button.right() - Gap) / leftward,
+                  (button.bottom() - Gap - middle.y) / upward, (middle.y - button.top() - Gap) / downward});
+    return std::clamp(std::min(inside, clear), Smallest, 1.0f);
+}
+
 }  // namespace
 
 bool MainBuildingManager::init()
@@ -73,8 +100,13 @@ bool MainBuildingManager::init()
     // The rows cannot be measured at scale 0.
     m_window->setScale(1);
     initRows();
-    m_window->setPositionWorld(map().getVisibleRect().center());
+    const Rect visible = map().getVisibleRect();
+    m_window->setPositionWorld(visible.center());
     m_window->saveCurrentPosition();
+    std::optional<Rect> parts;
+    for (const auto& part : m_window->getChildren())
+        parts = parts ? parts->unitedWith(boxOnMap(*part)) : boxOnMap(*part);
+    m_openScale = parts ? fitWindow(*parts, visible.center(), visible, boxOnMap(*icon->nodeInstance())) : 1;
     m_window->setScale(0);
     m_window->setOpacity(0);
     m_window->setVisible(false);
@@ -159,17 +191,17 @@ bool MainBuildingManager::doTouchRoomCloseWindow()
 
 void MainBuildingManager::openWindow(float wait, Callback onOpen)
 {
-    const float seconds = (1 - m_window->getScale()) * WindowSeconds;
+    const float seconds = (1 - m_window->getScale() / m_openScale) * WindowSeconds;
     m_windowState = Window::Opening;
     m_window->stopAllActions();
     m_window->runAction(sequence(delay(wait), show(), call([] { Common::sound.play(UtilSoundKey::m_popup); }),
-                                 spawn(easeSineOut(scaleTo(seconds, 1)), fadeIn(seconds)),
+                                 spawn(easeSineOut(scaleTo(seconds, m_openScale)), fadeIn(seconds)),
                                  call([this] { m_windowState = Window::Open; }), call(std::move(onOpen))));
 }
 
 void MainBuildingManager::closeWindow(Callback onClosed)
 {
-    const float seconds = m_window->getScale() * WindowSeconds;
+    const float seconds = m_window->getScale() / m_openScale * WindowSeconds;
     m_windowState = Window::Closing;
     m_window->stopAllActions();
     m_window->runAction(sequence(spawn(easeSineIn(scaleTo(seconds, 0)), fadeOut(seconds)), hide(),

@@ -41,6 +41,8 @@ private:
     void onBuildingGrown();
 
     KSLayer* m_window = nullptr;
+    /// Less than 1 where the screen is too narrow for the whole window beside the castle's button.
+    float m_openScale = 1;
     Window m_windowState = Window::Closed;
     std::vector<MainBuildUi> m_rows;
     std::vector<MainBuildNode*> m_pieces;

@@ -136,6 +136,24 @@ TEST_EVERY_SHAPE(Map, BringsACompleteHouseItsGiftButNoStar)
     EXPECT_TRUE(shows(withSkin("giftbox1") && inside(room(1))));
 }
 
+TEST_EVERY_SHAPE(Map, OpensTheCastleWindowWholeBesideItsButton)
+{
+    gotoGame(MainMap);
+    tap("buildUI/icon");
+    waitFor(named("lv_window") && atRest());
+    const Rect visible = View::instance().getVisibleRect();
+    const Rect close = worldBoxOf(*find("lv_window/back"));
+    const Rect castle = worldBoxOf(*find("buildUI/icon"));
+    EXPECT_FALSE(close.intersects(castle));
+    for (const Rect& box : {close, castle, worldBoxOf(*find("lv_window/board"))})
+        EXPECT_EQ(visible.intersection(box), box);
+
+    tap("lv_window/back");
+    waitUntilGone("lv_window", 1);
+    tap("buildUI/icon");
+    waitFor(named("lv_window") && atRest());
+}
+
 TEST_F(Map, SpendsATapOnAHouseOnClosingTheWindow)
 {
     settings().setInt("Role002_ForHouseNumber", 12);
