@@ -6,6 +6,7 @@
 #include "engine/audio/Speakers.h"
 #include "engine/core/Clock.h"
 #include "engine/files/Files.h"
+#include "engine/files/Notices.h"
 #include "engine/files/Settings.h"
 #include "engine/render/Surface.h"
 #include "engine/scene/Director.h"
@@ -132,19 +133,12 @@ void Desktop::showUntilAnswered(const MessageBox::Content& content)
     director.shutDown();
 }
 
-/// The log names the file, but whoever sits at the desktop should hear of lost or unsaved progress too, once the game
-/// shows.
+/// What the opening found amiss is told with the game, once it shows.
 void Desktop::openSettings()
 {
-    const std::string folder = Files::instance().getWritablePath();
-    Settings::instance().open(folder + SettingsFileName);
-    const Settings::Trouble trouble = Settings::instance().getTrouble();
-    if (trouble == Settings::Trouble::None)
-        return;
-
-    const bool isSetAside = trouble == Settings::Trouble::SetAside;
-    m_settingsNotice = {.message = (isSetAside ? texts::SavesSetAside : texts::SavesUnreadable).get(),
-                        .detail = isSetAside ? folder : folder + SettingsFileName};
+    const std::string path = Files::instance().getWritablePath() + SettingsFileName;
+    Settings::instance().open(path);
+    NoticeBoard::instance().reportSavesTrouble(Settings::instance().getTrouble(), path);
 }
 
 void Desktop::openWindow(const Options& options)
@@ -174,8 +168,6 @@ void Desktop::launch()
     if (!m_game || !m_game->launch())
         throw std::runtime_error("The game could not start");
     m_platform.showStartPicture();
-    if (m_settingsNotice)
-        m_overlay->show(makeRef<MessageBox>(*std::exchange(m_settingsNotice, std::nullopt)), Overlay::Depth::Message);
     followWindow();
 }
 
@@ -196,6 +188,7 @@ void Desktop::run(std::unique_ptr<Application> game)
         while (SDL_PollEvent(&event))
             handle(event);
         switchFullscreen();
+        m_platform.showNotices();
         director.runFrame();
         if (director.isAnimating())
             m_window->present();

@@ -46,8 +46,6 @@ private:
     RefPtr<Overlay> m_overlay = makeRef<Overlay>();
     DesktopPlatform m_platform{*m_overlay};
     Input m_input{*m_overlay};
-    /// What the opening of the saves found amiss, to be shown with the game.
-    std::optional<MessageBox::Content> m_settingsNotice;
     double m_frameStart = 0;
     /// The presses of the full-screen key that are still to be followed.
     int m_fullscreenPresses = 0;

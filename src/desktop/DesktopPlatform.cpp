@@ -5,6 +5,7 @@
 #include "desktop/movie/MoviePlayer.h"
 #include "engine/drawables/Sprite.h"
 #include "engine/files/Files.h"
+#include "engine/files/Notices.h"
 #include "engine/scene/View.h"
 #include "toolkit/bridge/Packing.h"
 #include "toolkit/utils/KSUtils.h"
@@ -85,6 +86,12 @@ void DesktopPlatform::showStartPicture()
     cover->addFilling(Sprite::create(StartPictureFile));
     m_overlay.show(cover, Overlay::Depth::Picture);
     m_startPicture = cover;
+}
+
+void DesktopPlatform::showNotices()
+{
+    for (const Notice& notice : NoticeBoard::instance().take())
+        show({.message = notice.getText().get(), .detail = notice.detail});
 }
 
 void DesktopPlatform::send(PlatformAction action, const std::string& data)

@@ -17,6 +17,8 @@ public:
 
     /// Until the game says that its splash is over.
     void showStartPicture();
+    /// Those that the game has raised since the last call, each in a box of its own.
+    void showNotices();
 
     void send(PlatformAction action, const std::string& data) override;
     void sendForAnswer(PlatformAction action, int value, const std::string& data) override;

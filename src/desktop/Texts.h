@@ -1,14 +1,11 @@
 #pragma once
 
-/// What the platform side says to the grown-up, in Chinese on a Chinese desktop and else in English.
+#include "engine/files/Notices.h"
+
+/// What the platform side says to the grown-up, beside the notices that the game raises.
 namespace tavro::texts {
 
-struct Text {
-    const char* english;
-    const char* chinese;
-
-    const char* get() const;
-};
+using Text = LocalText;
 
 constexpr Text ExitTitle{"Bye-bye?", "要说再见了吗？"};
 constexpr Text ExitQuestion{"Do you want to leave the game?", "你想退出游戏吗？"};
@@ -17,12 +14,6 @@ constexpr Text AgeHint{"Please type your age first.", "请先输入你的年龄�
 constexpr Text AlreadyRunning{"The game is already running with the saves in", "游戏已经在运行了，存档在"};
 constexpr Text NotLocked{"The game cannot make sure that it runs only once with the saves in",
                          "游戏无法确保只有一个在使用这里的存档："};
-constexpr Text SavesSetAside{
-    "The saves were damaged, so the game starts afresh. The damaged file is kept in this folder:",
-    "存档损坏了，所以游戏重新开始。损坏的文件保存在这个文件夹里："};
-constexpr Text SavesUnreadable{
-    "The saves cannot be read. You can play, but nothing is saved until the game starts again:",
-    "存档无法读取。可以继续玩，但在游戏重新启动之前不会保存任何内容："};
 
 constexpr Text SavedToAlbum{"Your picture is saved!", "照片保存好啦！"};
 constexpr Text NotSaved{"The picture could not be saved.", "照片没能保存。"};

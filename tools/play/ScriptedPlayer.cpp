@@ -27,6 +27,8 @@ ScriptedPlayer::ScriptedPlayer(const std::string& dataFolder)
               m_misses.push_back(line);
       })
 {
+    // Each player is a run of its own, which tells of each fault afresh.
+    NoticeBoard::instance().reset();
     Files& files = Files::instance();
     if (!files.setWritablePath(dataFolder.empty() ? m_temporaryFolder.path() : dataFolder))
         throw PlayError("The data folder cannot be created");
@@ -58,7 +60,9 @@ ScriptedPlayer::~ScriptedPlayer()
 
 void ScriptedPlayer::openSettings() const
 {
-    settings().open(m_dataFolder + SettingsFileName);
+    const std::string path = m_dataFolder + SettingsFileName;
+    settings().open(path);
+    NoticeBoard::instance().reportSavesTrouble(settings().getTrouble(), path);
 }
 
 void ScriptedPlayer::shutDown()
@@ -120,6 +124,7 @@ void ScriptedPlayer::runFrame(double seconds)
 {
     launch();
     m_clock.advance(seconds);
+    takeNotices();
     if (Director::instance().hasEnded())
         return;
     if (isInBackground()) {
@@ -130,8 +135,14 @@ void ScriptedPlayer::runFrame(double seconds)
     // A copy, because an observer may remove itself.
     const auto observer = m_frameObserver;
     Director::instance().runFrame(observer != nullptr);
+    takeNotices();
     if (observer)
         observer();
+}
+
+void ScriptedPlayer::takeNotices()
+{
+    std::ranges::move(NoticeBoard::instance().take(), std::back_inserter(m_notices));
 }
 
 void ScriptedPlayer::wait(double seconds)
@@ -230,6 +241,12 @@ std::vector<std::string> ScriptedPlayer::getMisses() const
 {
     const std::lock_guard lock(m_missesMutex);
     return m_misses;
+}
+
+const std::vector<Notice>& ScriptedPlayer::getNotices()
+{
+    takeNotices();
+    return m_notices;
 }
 
 Image ScriptedPlayer::takePicture()

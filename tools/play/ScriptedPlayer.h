@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/files/FolderLock.h"
+#include "engine/files/Notices.h"
 #include "engine/files/Settings.h"
 #include "engine/files/TemporaryFolder.h"
 #include "engine/input/Listeners.h"
@@ -125,6 +126,8 @@ public:
     /// How often a file whose path contains `part` has been played.
     int countSounds(const std::string& part) const;
     std::vector<std::string> getMisses() const;
+    /// What the desktop would have shown in boxes of its own, oldest first, up to now.
+    const std::vector<Notice>& getNotices();
 
     /// Draws the frame, and answers it with its top row first.
     Image takePicture();
@@ -145,6 +148,7 @@ private:
     Vec2 locateOnScreen(const Node& node) const;
     Vec2 getFingerPlace(int finger) const;
     bool takesInput();
+    void takeNotices();
 
     TemporaryFolder m_temporaryFolder;
     std::string m_dataFolder;
@@ -158,6 +162,7 @@ private:
     std::map<int, Vec2> m_fingers;
 
     std::vector<PlayedSound> m_sounds;
+    std::vector<Notice> m_notices;
     mutable std::mutex m_missesMutex;
     std::vector<std::string> m_misses;
     LogObserver m_missObserver;

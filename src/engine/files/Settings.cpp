@@ -3,6 +3,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
+#include "engine/files/Notices.h"
 
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
@@ -11,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -118,9 +120,13 @@ bool Settings::flush()
     }
     writer.EndObject();
 
-    m_changed =
-        m_path.empty() || !Files::writeAtomically(m_path, std::string_view(buffer.GetString(), buffer.GetSize()));
-    return !m_changed;
+    if (m_path.empty())
+        return false;
+    const bool written = Files::writeAtomically(m_path, std::string_view(buffer.GetString(), buffer.GetSize()));
+    // Nobody at the desktop reads the log, and progress made since the last good save would be lost at the exit.
+    NoticeBoard::instance().reportSave(written, m_path, written ? "" : std::strerror(errno));
+    m_changed = !written;
+    return written;
 }
 
 const Value* Settings::find(const std::string& key) const

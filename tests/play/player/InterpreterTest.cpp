@@ -1,8 +1,13 @@
 #include "play/commands/Interpreter.h"
 #include "engine/drawables/Sprite.h"
+#include "engine/files/Files.h"
 #include "play/SceneApplication.h"
 #include "play/support/PlayTest.h"
 #include "toolkit/utils/KSUtils.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 namespace tavro {
 namespace {
@@ -82,6 +87,49 @@ TEST_F(Commands, TellEachEventOnce)
 
     const Value later = send("events");
     EXPECT_EQ(later["requests"].size() + later["misses"].size(), 0u);
+}
+
+/// The player lists what the desktop would show in a box: each trouble of the saves at their opening, and the first of
+/// the saves that fail while a fault lasts, which is told again when it comes back after a save has succeeded.
+TEST_F(Commands, TellTheTroublesOfTheSavesAsNotices)
+{
+    namespace fs = std::filesystem;
+    const std::string path = getDataFolder() + SettingsFileName;
+    const auto expectNotice = [&](Notice::Kind kind, const std::string& detail) {
+        const Value notices = send("events")["notices"];
+        ASSERT_EQ(notices.size(), 1u) << detail;
+        EXPECT_STREQ(notices.at(0)["message"].asText().c_str(), Notice{kind}.getText().get());
+        EXPECT_EQ(notices.at(0)["detail"].asText(), detail);
+    };
+    const std::string whyNot = path + ": " + std::strerror(EISDIR);
+
+    fs::create_directory(path);
+    openSettings();
+    expectNotice(Notice::Kind::SavesUnreadable, path);
+
+    fs::remove(path);
+    ASSERT_TRUE(Files::writeAtomically(path, "{\"level\": "));
+    openSettings();
+    expectNotice(Notice::Kind::SavesSetAside, getDataFolder());
+
+    // A folder in the way of the new file makes every save fail, even for root.
+    fs::create_directories(path + "/in the way");
+    for (const char* line : {"set level int 2", "set level int 3"})
+        EXPECT_FALSE(send(line)["ok"].asBool(true)) << line;
+    expectNotice(Notice::Kind::SaveFailed, whyNot);
+
+    fs::remove_all(path);
+    ASSERT_TRUE(send("set coins int 4")["ok"].asBool());
+    EXPECT_EQ(send("events")["notices"].size(), 0u);
+    Settings saved;
+    saved.open(path);
+    EXPECT_EQ(saved.getInt("level"), 3);
+
+    fs::remove(path);
+    fs::create_directories(path + "/in the way");
+    EXPECT_FALSE(send("set level int 5")["ok"].asBool(true));
+    expectNotice(Notice::Kind::SaveFailed, whyNot);
+    fs::remove_all(path);
 }
 
 TEST_F(Commands, DescribeAndDrawTheTree)

@@ -256,6 +256,12 @@ void Interpreter::events(Words& words, JsonLine& answer)
     });
     const std::vector<std::string> misses = m_player.getMisses();
     answer.addList("misses", takeUntold(misses, m_missesTold), [&](const std::string& miss) { answer.put(miss); });
+    answer.addList("notices", takeUntold(m_player.getNotices(), m_noticesTold), [&](const Notice& notice) {
+        answer.putObject([&] {
+            answer.add("message", std::string(notice.getText().get()));
+            answer.add("detail", notice.detail);
+        });
+    });
 }
 
 void Interpreter::shot(Words& words, JsonLine&)

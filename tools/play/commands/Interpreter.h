@@ -52,6 +52,7 @@ private:
     std::size_t m_requestsTold = 0;
     std::size_t m_soundsTold = 0;
     std::size_t m_missesTold = 0;
+    std::size_t m_noticesTold = 0;
     bool m_quit = false;
 };
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/files/Settings.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace tavro {
+
+/// A text that the platform side shows, in Chinese on a Chinese desktop and else in English.
+struct LocalText {
+    const char* english;
+    const char* chinese;
+
+    const char* get() const;
+};
+
+/// A fault that the child cannot mend and the log alone would keep from the grown-up, for the platform side to show in
+/// a box over the game.
+struct Notice {
+    enum class Kind { SavesSetAside, SavesUnreadable, SaveFailed, PackDamaged };
+
+    Kind kind = Kind::SaveFailed;
+    /// The small print under the message: a path, and why.
+    std::string detail;
+
+    const LocalText& getText() const;
+};
+
+/// Gathers notices from any thread until the platform side takes them on the main thread. Each fault is told once
+/// while it lasts: a failed save until a save succeeds again, so that a fault that comes back is told again, and a
+/// damaged pack once a run, since nothing mends it before the game is installed again.
+class NoticeBoard final {
+public:
+    static NoticeBoard& instance();
+
+    void post(Notice notice);
+    /// After each write of the saves.
+    void reportSave(bool written, const std::string& path, const std::string& reason);
+    /// What the opening of the saves at `path` found amiss, if anything.
+    void reportSavesTrouble(Settings::Trouble trouble, const std::string& path);
+    /// Of a pack file or a part of one that the game could not do without.
+    void reportDamagedPack(const std::string& file);
+
+    /// Oldest first; each is taken once.
+    std::vector<Notice> take();
+    /// Forgets what has been told, as at the start of a run.
+    void reset();
+
+private:
+    std::mutex m_mutex;
+    std::vector<Notice> m_waiting;
+    bool m_saveFailing = false;
+    bool m_packToldOf = false;
+};
+
+}  // namespace tavro
