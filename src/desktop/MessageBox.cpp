@@ -1,6 +1,8 @@
 #include "desktop/MessageBox.h"
 
+#include "desktop/Texts.h"
 #include "engine/actions/Actions.h"
+#include "engine/drawables/ColorLayer.h"
 #include "engine/drawables/NineSliceSprite.h"
 #include "engine/scene/View.h"
 #include "engine/text/Label.h"
@@ -17,6 +19,8 @@ constexpr Color4 Ink{0x3B, 0x21, 0x52, Opaque};
 constexpr Color4 TitleInk{0x17, 0x74, 0x82, Opaque};
 constexpr Color4 DetailInk{0x7A, 0x45, 0x29, Opaque};
 constexpr Color4 CaptionOutline{0x27, 0x5C, 0xA8, Opaque};
+constexpr Color4 PlainPanel{0xFF, 0xF4, 0xDE, Opaque};
+constexpr Color4 PlainButton{0x4F, 0x9C, 0xE8, Opaque};
 constexpr std::array EmblemFiles{"desktop/notice.png", "desktop/goodbye.png", "desktop/picture.png"};
 
 constexpr float TitleSize = 44;
@@ -36,6 +40,7 @@ constexpr float EmblemDrop = 6;
 constexpr float ButtonHeight = 36;
 constexpr float ButtonSpacing = 236;
 constexpr float CaptionPadding = 24;
+constexpr Size PlainButtonSize{200, 72};
 /// Around the panel, for the halves that reach out.
 constexpr float RoomAround = 220;
 
@@ -50,9 +55,22 @@ RefPtr<Node> createPicture(const std::string& file)
     return picture ? picture : Node::create();
 }
 
+/// A flat shape, centred as a picture is, where the pack's picture is missing: the box tells of a damaged pack too.
+RefPtr<Node> createPlainShape(Color4 color, Size size)
+{
+    auto shape = Node::create();
+    shape->setContentSize(size);
+    shape->setAnchor(AnchorCenter);
+    shape->setCascadingOpacity(true);
+    shape->addChild(ColorLayer::create(color, size));
+    return shape;
+}
+
 RefPtr<Node> createCaptionButton(const std::string& caption)
 {
-    auto button = createPicture("desktop/button.png");
+    RefPtr<Node> button = Sprite::create("desktop/button.png");
+    if (!button)
+        button = createPlainShape(PlainButton, PlainButtonSize);
     const auto label = Label::create(caption, CaptionSize);
     label->setOutline(CaptionOutline, CaptionOutlineWidth);
     const float room = button->getContentSize().width - 2 * CaptionPadding;
@@ -63,15 +81,22 @@ RefPtr<Node> createCaptionButton(const std::string& caption)
     return button;
 }
 
+/// A button of a picture alone, or of words where the picture is missing.
+RefPtr<Node> createSignButton(const std::string& file, const texts::Text& words)
+{
+    const RefPtr<Node> picture = Sprite::create(file);
+    return picture ? picture : createCaptionButton(words.get());
+}
+
 std::vector<RefPtr<Node>> createButtons(const MessageBox::Content& content)
 {
     if (content.isQuestion)
-        return {createPicture("desktop/no.png"), createPicture("desktop/yes.png")};
+        return {createSignButton("desktop/no.png", texts::No), createSignButton("desktop/yes.png", texts::Yes)};
 
     std::vector<RefPtr<Node>> buttons;
     std::ranges::transform(content.captions, std::back_inserter(buttons), createCaptionButton);
     if (buttons.empty())
-        buttons.push_back(createPicture("desktop/yes.png"));
+        buttons.push_back(createSignButton("desktop/yes.png", texts::Ok));
     return buttons;
 }
 
@@ -112,9 +137,10 @@ RefPtr<Node> createPanel(const MessageBox::Content& content)
     const Size size{PanelWidth, std::max(texts->getContentSize().height + RoomAbove + RoomBelow, LowestPanel)};
 
     RefPtr<Node> panel = NineSliceSprite::create("desktop/panel.png");
-    if (!panel)
-        panel = Sprite::create();
-    panel->setContentSize(size);
+    if (panel)
+        panel->setContentSize(size);
+    else
+        panel = createPlainShape(PlainPanel, size);
     panel->setCascadingOpacity(true);
     texts->setPosition(size.center());
     panel->addChild(texts);

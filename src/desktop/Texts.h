@@ -15,6 +15,19 @@ constexpr Text AlreadyRunning{"The game is already running with the saves in", "
 constexpr Text NotLocked{"The game cannot make sure that it runs only once with the saves in",
                          "游戏无法确保只有一个在使用这里的存档："};
 
+constexpr Text NoResources{"The game's pictures and sounds are missing, so it cannot start. Installing the game again "
+                           "mends this. They belong in:",
+                           "游戏的图片和声音不见了，所以无法启动。重新安装游戏就能修复。它们应该在："};
+constexpr Text NoSavesFolder{"The game cannot start, because the folder for its saves cannot be made:",
+                             "游戏无法启动，因为无法建立存档文件夹："};
+constexpr Text SavesPathTooLong{"The game cannot start, because the path of the folder for its saves is too long:",
+                                "游戏无法启动，因为存档文件夹的路径太长："};
+
+// On the buttons of a box whose pictures are missing.
+constexpr Text Yes{"Yes", "是"};
+constexpr Text No{"No", "否"};
+constexpr Text Ok{"OK", "好"};
+
 constexpr Text SavedToAlbum{"Your picture is saved!", "照片保存好啦！"};
 constexpr Text NotSaved{"The picture could not be saved.", "照片没能保存。"};
 constexpr Text NoSharing{"This game sends nothing over the internet. Your picture is here:",
