@@ -10,10 +10,15 @@
 #include "engine/files/Settings.h"
 #include "engine/render/Surface.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Font.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -49,12 +54,21 @@ Size frameOf(Size surface)
     return {surface.width, std::min(surface.height, surface.width / NarrowestShape)};
 }
 
+/// A path of thousands of letters would fill the box.
+std::string shortened(const std::string& path)
+{
+    constexpr std::size_t Longest = 160;
+    constexpr std::size_t End = 40;
+    return path.size() <= Longest ? path : path.substr(0, Longest - End) + "…" + path.substr(path.size() - End);
+}
+
 }  // namespace
 
 Desktop::Desktop(const Options& options)
 {
+    findResources(options);
     const std::string dataFolder = options.dataFolder.empty() ? folders::defaultSaves() : options.dataFolder;
-    openFolders(dataFolder);
+    openDataFolder(options, dataFolder);
     lockFolder(options, dataFolder);
     openWindow(options);
     openSettings();
@@ -69,15 +83,38 @@ Desktop::~Desktop()
     Audio::instance().setDevice(nullptr);
 }
 
-void Desktop::openFolders(const std::string& dataFolder)
+/// Without the pack the box has neither its pictures nor the game's letters, so it takes the system's.
+void Desktop::findResources(const Options& options)
 {
     const std::string resources = folders::findResources();
-    if (resources.empty())
-        throw std::runtime_error("The game's resources are missing; scripts/play builds them");
-    Files::instance().setResourceFolder(resources);
+    if (!resources.empty()) {
+        Files::instance().setResourceFolder(resources);
+        return;
+    }
 
-    if (!folders::create(dataFolder) || !Files::instance().setWritablePath(dataFolder))
-        throw std::runtime_error("The folder for the saves cannot be created: " + dataFolder);
+    if (const std::string typeface = folders::systemTypeface(); !typeface.empty())
+        Font::replaceSystemFile(typeface);
+    refuse(options, "The game's resources are missing; scripts/play builds them",
+           {.message = texts::NoResources.get(), .detail = folders::installedResources()});
+}
+
+/// A path that long would be cut short by the system at every save, which would then fail, so it is refused with the
+/// others before anything is made.
+void Desktop::openDataFolder(const Options& options, const std::string& dataFolder)
+{
+    std::error_code error;
+    const std::string settings = withTrailingSlash(std::filesystem::absolute(dataFolder, error)) + SettingsFileName;
+    if (settings.size() >= PATH_MAX) {
+        refuse(options, std::string(texts::SavesPathTooLong.english) + ' ' + dataFolder,
+               {.message = texts::SavesPathTooLong.get(), .detail = shortened(dataFolder)});
+    }
+
+    Files::createFolders(dataFolder, error);
+    if (!std::filesystem::is_directory(dataFolder) || !Files::instance().setWritablePath(dataFolder)) {
+        const std::string reason = error ? error.message() : std::strerror(ENOTDIR);
+        refuse(options, "The folder for the saves cannot be created: " + dataFolder + ": " + reason,
+               {.message = texts::NoSavesFolder.get(), .detail = dataFolder + ": " + reason});
+    }
 }
 
 /// Without the lock, this copy could write over what another one saves, so it does not start at all.

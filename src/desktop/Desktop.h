@@ -27,7 +27,8 @@ public:
     void run(std::unique_ptr<Application> game);
 
 private:
-    void openFolders(const std::string& dataFolder);
+    void findResources(const Options& options);
+    void openDataFolder(const Options& options, const std::string& dataFolder);
     void lockFolder(const Options& options, const std::string& dataFolder);
     [[noreturn]] void refuse(const Options& options, const std::string& line, const MessageBox::Content& content);
     void showUntilAnswered(const MessageBox::Content& content);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fontconfig/fontconfig.h>
 #include <fstream>
 #include <iomanip>
 #include <pwd.h>
@@ -17,6 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* FileOfEveryPack = "base/none.png";
+/// Beside the program, as installed and as built.
+constexpr const char* InstalledPack = "../share/tavro";
+constexpr const char* BuiltPack = "../../assets";
 
 /// A relative path in one of these variables counts as none.
 std::string fromEnvironment(const char* variable, const std::string& fallback)
@@ -31,17 +35,27 @@ std::string home()
     return fromEnvironment("HOME", user ? user->pw_dir : "");
 }
 
+fs::path programFolder()
+{
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
 }  // namespace
 
 std::string findResources()
 {
     std::error_code error;
-    const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
-    for (const char* way : {"../share/tavro", "../../assets"}) {
-        if (fs::exists(programFolder / way / FileOfEveryPack, error))
-            return (programFolder / way).lexically_normal();
+    for (const char* way : {InstalledPack, BuiltPack}) {
+        if (fs::exists(programFolder() / way / FileOfEveryPack, error))
+            return (programFolder() / way).lexically_normal();
     }
     return {};
+}
+
+std::string installedResources()
+{
+    return (programFolder() / InstalledPack).lexically_normal();
 }
 
 std::string defaultSaves()
@@ -66,6 +80,25 @@ std::string pictures()
             return folder;
     }
     return home() + "/Pictures";
+}
+
+std::string systemTypeface()
+{
+    std::string file;
+    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:bold"));
+    if (!FcInit() || !wanted)
+        return file;
+    FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+    FcDefaultSubstitute(wanted);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* found = FcFontMatch(nullptr, wanted, &result)) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(found, FC_FILE, 0, &path) == FcResultMatch)
+            file = reinterpret_cast<const char*>(path);
+        FcPatternDestroy(found);
+    }
+    FcPatternDestroy(wanted);
+    return file;
 }
 
 bool create(const std::string& folder)

@@ -7,10 +7,15 @@ namespace tavro::folders {
 
 /// The resource pack that belongs to this program, installed or built; empty when there is none.
 std::string findResources();
+/// Where an installed program's pack belongs.
+std::string installedResources();
 /// Under the user's data folder.
 std::string defaultSaves();
 /// The user's pictures folder, by whatever name their language gives it.
 std::string pictures();
+
+/// The file of the system's plain typeface, or empty when it has none.
+std::string systemTypeface();
 
 /// Creates what is missing without a log line, and answers whether the folder is there.
 bool create(const std::string& folder);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Tests the real program from outside: program.sh refusals|window|fitted|road|switched PATH-OF-TAVRO
+# Tests the real program from outside: program.sh refusals|unstarted|window|fitted|road|switched PATH-OF-TAVRO
 set -euo pipefail
 
 tavro=$2
@@ -81,6 +81,50 @@ refusals() {
     [[ -z $(ls -A unlocked) ]] || fail "a copy without the lock wrote $(ls -A unlocked)"
     mkdir -p lonely/bin && cp "$tavro" lonely/bin/
     refuses resources lonely/bin/tavro
+    unusable_folders
+    for folder in afile dangling /dev/null; do
+        refuses saves "$tavro" --data-dir "$folder"
+    done
+    refuses saves env XDG_DATA_HOME="$home/afile" "$tavro"
+    refuses "too long" "$tavro" --data-dir "$long"
+    [[ ! -e ${long%%/0000*}/0000 ]] || fail "the folder of too long a path was made"
+}
+
+# A file, a link to nothing, and a path whose saves would lie past the longest path that the system takes.
+unusable_folders() {
+    touch afile
+    ln -s nowhere dangling
+    long=$home$(printf '/%0200d' {1..21})
+}
+
+# told_at_start WORD COMMAND...: a copy that cannot start shows why in a box, whose button a click answers, and then
+# ends with status 1 and one line that has the word in it.
+told_at_start() {
+    local word=$1 id status=0 cream='^f[c-f][e-f][0-9a-f][d-e]'
+    shift
+    "$@" --size 800x450 2>said.txt &
+    second=$!
+    id=$(timeout 60 xdotool search --sync --all --pid "$second" --name '^Tavro Game$')
+    xdotool windowmove "$id" 500 400
+    eventually "the box of $*" shows 660 550 "$cream"
+    xdotool mousemove --window "$id" 400 "$tick" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
+    wait "$second" || status=$?
+    second=
+    ((status == 1)) || fail "$* ended with status $status"
+    [[ $(<said.txt) == *"$word"* ]] || fail "$* said: $(<said.txt)"
+}
+
+unstarted() {
+    local tick=360
+    unusable_folders
+    for folder in afile dangling /dev/null; do
+        told_at_start saves "$tavro" --data-dir "$folder"
+    done
+    told_at_start saves env XDG_DATA_HOME="$home/afile" "$tavro"
+    mkdir -p lonely/bin && cp "$tavro" lonely/bin/
+    # Without the pack the box is drawn plainly, and its button still answers a touch.
+    told_at_start resources lonely/bin/tavro
+    tick=375 told_at_start "too long" "$tavro" --data-dir "$long"
 }
 
 window() {

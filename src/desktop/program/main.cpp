@@ -35,8 +35,12 @@ int main(int argumentCount, char** arguments)
     try {
         Desktop(options).run(createGame());
         return EXIT_SUCCESS;
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
+        // Any fault that reaches this far ends the game in the same way, rather than by std::terminate.
         std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    } catch (...) {
+        std::cerr << "The game ended with an unknown fault\n";
         return EXIT_FAILURE;
     }
 }

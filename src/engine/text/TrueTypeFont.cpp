@@ -73,6 +73,10 @@ private:
     std::map<char32_t, Glyph> m_glyphs;
 };
 
+struct SystemTypeface {
+    std::string file = SystemFile;
+};
+
 /// Labels of one file and size share their font for as long as one of them lives.
 using LivingFonts = std::map<std::pair<std::string, int>, std::weak_ptr<Font>>;
 
@@ -80,7 +84,12 @@ using LivingFonts = std::map<std::pair<std::string, int>, std::weak_ptr<Font>>;
 
 std::shared_ptr<Font> Font::system(float size)
 {
-    return trueType(SystemFile, size);
+    return trueType(immortal<SystemTypeface>().file, size);
+}
+
+void Font::replaceSystemFile(std::string file)
+{
+    immortal<SystemTypeface>().file = std::move(file);
 }
 
 std::shared_ptr<Font> Font::trueType(const std::string& file, float size)

@@ -46,5 +46,8 @@ int main(int argumentCount, char** arguments)
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return EXIT_FAILURE;
+    } catch (...) {
+        std::cerr << "The game ended with an unknown fault\n";
+        return EXIT_FAILURE;
     }
 }
