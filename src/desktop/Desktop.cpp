@@ -17,10 +17,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace tavro {
@@ -60,6 +62,18 @@ std::string shortened(const std::string& path)
     constexpr std::size_t Longest = 160;
     constexpr std::size_t End = 40;
     return path.size() <= Longest ? path : path.substr(0, Longest - End) + "…" + path.substr(path.size() - End);
+}
+
+/// Without a session bus, the libraries would start one for the sake of the screen saver, and the game starts no other
+/// program. The variable is the one they read first, and an address of this kind they refuse at once.
+void keepFromStartingABus()
+{
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0)
+        return;
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 }
 
 }  // namespace
@@ -180,6 +194,7 @@ void Desktop::openSettings()
 
 void Desktop::openWindow(const Options& options)
 {
+    keepFromStartingABus();
     SDL_SetHint(SDL_HINT_APP_NAME, Title);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

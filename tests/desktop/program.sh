@@ -127,8 +127,24 @@ unstarted() {
     tick=375 told_at_start "too long" "$tavro" --data-dir "$long"
 }
 
+# The game starts no other program, not even a bus for the screen saver where there is none.
+starts_nothing() {
+    local traced
+    mkdir alone
+    env -u DBUS_SESSION_BUS_ADDRESS ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        strace -f -qq -o started.txt -e trace=execve "$tavro" --size 800x450 --data-dir alone &
+    second=$!
+    eventually "the first save of the traced game" test -f alone/settings.json
+    traced=$(awk 'NR == 1 { print $1 }' started.txt)
+    kill -TERM "$traced"
+    wait "$second" || fail "the traced game ended with status $?"
+    second=
+    (($(grep -c execve started.txt) == 1)) || fail "the game started $(grep execve started.txt | tail -n +2)"
+}
+
 window() {
     local black='^000000$' picture='[1-9a-f]' id
+    starts_nothing
     tells_of_damaged_saves
     "$tavro" --size 800x450 &
     game=$!
