@@ -7,6 +7,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/drawables/ColorLayer.h"
+#include "engine/files/Notices.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -232,6 +233,7 @@ void Loading::releaseResources()
 
 void Loading::loadNextSceneResources()
 {
+    NoticeBoard::instance().watchPack();
     auto& events = EventDispatcher::instance();
     events.listen(KSLayerJsonPreload::StartNotification, *this, [this](const auto&) { ++m_pendingPreloads; });
     events.listen(KSLayerJsonPreload::CompleteNotification, *this, [this](const auto&) {
@@ -309,6 +311,8 @@ void Loading::showNextScene()
     TRToolbar::setBackKeyEnabled(true);
     if (!m_nextScene) {
         logError("Game %d cannot be built", toNumber(m_game));
+        // Only a file of the pack, or a part of one, that is missing or damaged keeps a screen from being built.
+        NoticeBoard::instance().reportDamagedPack(formatText("Game %d", toNumber(m_game)));
         m_game == GameNumber::MainMap ? endForGood() : gotoScene(GameNumber::MainMap);
         return;
     }

@@ -1,6 +1,7 @@
 #include "pet/Role.h"
 
 #include "engine/core/Random.h"
+#include "engine/files/Notices.h"
 #include "toolkit/skeleton/KSSkeletonDataCache.h"
 #include "toolkit/utils/KSUtils.h"
 
@@ -61,7 +62,12 @@ RefPtr<Role> Role::create(const std::string& skeletonName, int pet, bool loadDre
 
 RefPtr<Role> Role::create(const std::string& skeletonFile, const std::string& atlasFile, int pet, bool loadDress)
 {
-    return createWithData(KSSkeletonDataCache::getInstance()->addSkeletonData(skeletonFile, atlasFile), pet, loadDress);
+    auto role =
+        createWithData(KSSkeletonDataCache::getInstance()->addSkeletonData(skeletonFile, atlasFile), pet, loadDress);
+    // A pet's rig is missing from the pack, or is damaged, so the pet vanishes wherever it should be.
+    if (!role)
+        NoticeBoard::instance().reportDamagedPack(skeletonFile);
+    return role;
 }
 
 RefPtr<Role> Role::createWithData(const RefPtr<KSSkeletonData>& data, int pet, bool loadDress)

@@ -65,11 +65,27 @@ void NoticeBoard::reportSavesTrouble(Settings::Trouble trouble, const std::strin
         post({Notice::Kind::SavesUnreadable, path});
 }
 
-void NoticeBoard::reportDamagedPack(const std::string& file)
+void NoticeBoard::watchPack()
+{
+    const std::lock_guard lock(m_mutex);
+    m_watchesPack = true;
+    m_firstFault.clear();
+}
+
+void NoticeBoard::reportDamagedPack(const std::string& fallback)
 {
     const std::lock_guard lock(m_mutex);
     if (!std::exchange(m_packToldOf, true))
-        m_waiting.push_back({Notice::Kind::PackDamaged, file});
+        m_waiting.push_back({Notice::Kind::PackDamaged, m_firstFault.empty() ? fallback : m_firstFault});
+}
+
+void NoticeBoard::noteFault(LogLevel level, const std::string& line)
+{
+    if (level != LogLevel::Miss && level != LogLevel::Error)
+        return;
+    const std::lock_guard lock(m_mutex);
+    if (m_watchesPack && m_firstFault.empty())
+        m_firstFault = line;
 }
 
 std::vector<Notice> NoticeBoard::take()
@@ -84,6 +100,8 @@ void NoticeBoard::reset()
     m_waiting.clear();
     m_saveFailing = false;
     m_packToldOf = false;
+    m_watchesPack = false;
+    m_firstFault.clear();
 }
 
 }  // namespace tavro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/files/Settings.h"
 
 #include <mutex>
@@ -40,8 +41,11 @@ public:
     void reportSave(bool written, const std::string& path, const std::string& reason);
     /// What the opening of the saves at `path` found amiss, if anything.
     void reportSavesTrouble(Settings::Trouble trouble, const std::string& path);
-    /// Of a pack file or a part of one that the game could not do without.
-    void reportDamagedPack(const std::string& file);
+    /// From now on the first miss or error is kept: the likeliest cause of a screen or pet that then cannot be made.
+    void watchPack();
+    /// Of a pack file, or a part of one, that the game could not do without: the fault first logged since the watch
+    /// began, which names it, or else `fallback`.
+    void reportDamagedPack(const std::string& fallback);
 
     /// Oldest first; each is taken once.
     std::vector<Notice> take();
@@ -53,6 +57,11 @@ private:
     std::vector<Notice> m_waiting;
     bool m_saveFailing = false;
     bool m_packToldOf = false;
+    bool m_watchesPack = false;
+    std::string m_firstFault;
+    LogObserver m_faults{[this](LogLevel level, const std::string& line) { noteFault(level, line); }};
+
+    void noteFault(LogLevel level, const std::string& line);
 };
 
 }  // namespace tavro
