@@ -54,6 +54,9 @@ is_idle() {
 
 is_busy() { ! is_idle; }
 
+# Gone, or a zombie that waits for its parent.
+has_ended() { [[ ! -e /proc/$1 || $(cut -d ' ' -f 3 "/proc/$1/stat") == Z ]]; }
+
 # shows X Y PATTERN: the pixel of the display, as rrggbb, matches.
 shows() {
     [[ $(ffmpeg -v error -f x11grab -draw_mouse 0 -video_size 1x1 -i "$DISPLAY+$1,$2" -frames:v 1 -pix_fmt rgb24 \
@@ -106,8 +109,9 @@ told_at_start() {
     second=$!
     id=$(timeout 60 xdotool search --sync --all --pid "$second" --name '^Tavro Game$')
     xdotool windowmove "$id" 500 400
-    eventually "the box of $*" shows 660 550 "$cream"
+    eventually "the box of $*" shows 685 625 "$cream"
     xdotool mousemove --window "$id" 400 "$tick" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
+    eventually "$* to end when its box is answered" has_ended "$second"
     wait "$second" || status=$?
     second=
     ((status == 1)) || fail "$* ended with status $status"
