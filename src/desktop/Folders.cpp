@@ -84,20 +84,23 @@ std::string pictures()
 
 std::string systemTypeface()
 {
+    if (!FcInit())
+        return {};
     std::string file;
-    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:bold"));
-    if (!FcInit() || !wanted)
-        return file;
-    FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
-    FcDefaultSubstitute(wanted);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* found = FcFontMatch(nullptr, wanted, &result)) {
-        FcChar8* path = nullptr;
-        if (FcPatternGetString(found, FC_FILE, 0, &path) == FcResultMatch)
-            file = reinterpret_cast<const char*>(path);
-        FcPatternDestroy(found);
+    if (FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:bold"))) {
+        FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+        FcDefaultSubstitute(wanted);
+        FcResult result = FcResultNoMatch;
+        if (FcPattern* found = FcFontMatch(nullptr, wanted, &result)) {
+            FcChar8* path = nullptr;
+            if (FcPatternGetString(found, FC_FILE, 0, &path) == FcResultMatch)
+                file = reinterpret_cast<const char*>(path);
+            FcPatternDestroy(found);
+        }
+        FcPatternDestroy(wanted);
     }
-    FcPatternDestroy(wanted);
+    // Only the name is kept, and the library holds its whole configuration until it is told to let go.
+    FcFini();
     return file;
 }
 

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <csignal>
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -155,6 +156,32 @@ TEST_F(DesktopSide, ExitPromptTakesAllInputAndEndsTheGameOnlyOnYes)
 
     KSUtils::callaction_void(PlatformAction::Exit);
     click(placeOf(withFile("yes")));
+    EXPECT_TRUE(Director::instance().hasEnded());
+}
+
+/// A box also tells of a damaged pack, so it works without the pack's pictures of it.
+TEST_F(DesktopSide, WithoutItsPicturesABoxIsDrawnPlainlyAndAnswersAClick)
+{
+    namespace fs = std::filesystem;
+    const fs::path pack = home.path() + "pack";
+    fs::create_directory(pack);
+    for (const auto& entry : fs::directory_iterator(Files::instance().getSearchPaths().front())) {
+        if (entry.path().filename() != "desktop")
+            fs::create_directory_symlink(entry.path(), pack / entry.path().filename());
+    }
+    Files::instance().setResourceFolder(pack);
+    allowMisses();
+
+    KSUtils::callaction_void(PlatformAction::Exit);
+    const Vec2 no = placeOf(withText(texts::No.get()));
+    screenshot("desktop/plain-exit");
+    click(no);
+    wait(1);
+    EXPECT_EQ(overlay->getChildCount(), 0);
+    EXPECT_FALSE(Director::instance().hasEnded());
+
+    KSUtils::callaction_void(PlatformAction::Exit);
+    click(placeOf(withText(texts::Yes.get())));
     EXPECT_TRUE(Director::instance().hasEnded());
 }
 
