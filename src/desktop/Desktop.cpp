@@ -33,6 +33,8 @@ constexpr const char* Title = "Tavro Game";
 constexpr const char* IconFile = "launch/icon.png";
 constexpr Size DefaultSize{1363, 768};
 constexpr float NarrowestShape = 4.0f / 3;
+/// The saves, the houses' pictures and their temporary copies lie no further below the data folder than this.
+constexpr std::size_t LongestSavedName = 64;
 /// A frame that took this much of its interval was held by the display, whose beat a sleep would only disturb.
 constexpr double PacedByDisplay = 0.9;
 
@@ -112,13 +114,13 @@ void Desktop::findResources(const Options& options)
            {.message = texts::NoResources.get(), .detail = folders::installedResources()});
 }
 
-/// A path that long would be cut short by the system at every save, which would then fail, so it is refused with the
-/// others before anything is made.
+/// The system refuses a path that is too long, so every save would fail, and saves that are there would be taken for
+/// missing. Such a folder is refused with the others, before anything is made.
 void Desktop::openDataFolder(const Options& options, const std::string& dataFolder)
 {
     std::error_code error;
-    const std::string settings = withTrailingSlash(std::filesystem::absolute(dataFolder, error)) + SettingsFileName;
-    if (settings.size() >= PATH_MAX) {
+    const std::string folder = withTrailingSlash(std::filesystem::absolute(dataFolder, error));
+    if (folder.size() + LongestSavedName >= PATH_MAX) {
         refuse(options, std::string(texts::SavesPathTooLong.english) + ' ' + dataFolder,
                {.message = texts::SavesPathTooLong.get(), .detail = shortened(dataFolder)});
     }
