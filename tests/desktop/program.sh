@@ -107,7 +107,7 @@ told_at_start() {
     shift
     "$@" --size 800x450 2>said.txt &
     second=$!
-    id=$(timeout 60 xdotool search --sync --all --pid "$second" --name '^Tavro Game$')
+    id=$(timeout 60 xdotool search --sync --all --pid "$second" --name '^Tavro Game$') || fail "$* showed no window"
     xdotool windowmove "$id" 500 400
     eventually "the box of $*" shows 685 625 "$cream"
     xdotool mousemove --window "$id" 400 "$tick" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
