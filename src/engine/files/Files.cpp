@@ -165,16 +165,17 @@ int createTemporary(const std::string& path, std::string& temporary)
 
 /// The synced write replaces only a regular file, or nothing: a rename over a device node or a FIFO would put the
 /// picture or the save in its place. A link counts as what it leads to, and a regular file that is replaced keeps its
-/// mode. Logs why it refuses.
+/// mode. Logs why it refuses, and leaves the reason in errno for the caller to tell.
 bool mayReplace(const std::string& path, int temporary)
 {
     struct stat status {};
     const bool isThere = ::stat(path.c_str(), &status) == 0;
     if (!isThere && errno == ENOENT)
         return true;
-    if (isThere && !S_ISREG(status.st_mode))
+    if (isThere && !S_ISREG(status.st_mode)) {
         logError("Cannot write %s: it is %s, not a regular file", path.c_str(), kindOf(status.st_mode));
-    else if (!isThere || ::fchmod(temporary, status.st_mode & 07777) != 0)
+        errno = S_ISDIR(status.st_mode) ? EISDIR : EEXIST;
+    } else if (!isThere || ::fchmod(temporary, status.st_mode & 07777) != 0)
         logError("Cannot write %s: %s", path.c_str(), std::strerror(errno));
     else
         return true;
@@ -328,8 +329,10 @@ bool Files::writeAtomically(const std::string& path, std::span<const std::uint8_
     std::string temporary;
     const int file = createTemporary(path, temporary);
     if (file >= 0 && !mayReplace(path, file)) {
+        const int reason = errno;
         ::close(file);
         ::unlink(temporary.c_str());
+        errno = reason;
         return false;
     }
     if (file < 0 || !writeAndSync(file, content) || ::rename(temporary.c_str(), path.c_str()) != 0) {
