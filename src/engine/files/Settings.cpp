@@ -63,8 +63,7 @@ void Settings::open(std::string path)
         return;
     if (failure == ReadFailure::Unreadable) {
         // What it holds may be whole, for a later start that can read it.
-        logError("The settings in %s are left as they are, and nothing will be saved until the next start",
-                 m_path.c_str());
+        logError("The settings in %s are left as they are, and nothing played in this run is saved", m_path.c_str());
         m_path.clear();
         m_trouble = Trouble::NotSaving;
         return;
