@@ -6,7 +6,6 @@
 #include "engine/audio/Speakers.h"
 #include "engine/core/Clock.h"
 #include "engine/files/Files.h"
-#include "engine/files/Notices.h"
 #include "engine/files/Settings.h"
 #include "engine/render/Surface.h"
 #include "engine/scene/Director.h"
@@ -186,12 +185,10 @@ void Desktop::showUntilAnswered(const MessageBox::Content& content)
     director.shutDown();
 }
 
-/// What the opening found amiss is told with the game, once it shows.
+/// What the opening finds amiss is told with the game, once it shows.
 void Desktop::openSettings()
 {
-    const std::string path = Files::instance().getWritablePath() + SettingsFileName;
-    Settings::instance().open(path);
-    NoticeBoard::instance().reportSavesTrouble(Settings::instance().getTrouble(), path);
+    Settings::instance().open(Files::instance().getWritablePath() + SettingsFileName);
 }
 
 void Desktop::openWindow(const Options& options)

@@ -60,9 +60,7 @@ ScriptedPlayer::~ScriptedPlayer()
 
 void ScriptedPlayer::openSettings() const
 {
-    const std::string path = m_dataFolder + SettingsFileName;
-    settings().open(path);
-    NoticeBoard::instance().reportSavesTrouble(settings().getTrouble(), path);
+    settings().open(m_dataFolder + SettingsFileName);
 }
 
 void ScriptedPlayer::shutDown()

@@ -50,6 +50,13 @@ Settings& Settings::instance()
 
 void Settings::open(std::string path)
 {
+    read(path);
+    // Nobody at the desktop reads the log, and the child's progress may be lost or go unsaved.
+    NoticeBoard::instance().reportSavesTrouble(m_trouble, path);
+}
+
+void Settings::read(std::string path)
+{
     m_path = std::move(path);
     m_values.clear();
     m_changed = false;

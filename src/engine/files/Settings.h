@@ -27,6 +27,7 @@ public:
 
     /// Takes its values from the file from now on. A damaged file, or one far too large, is set aside under a name that
     /// no earlier one has. A file that cannot be read is left as it is, and then nothing is saved until the next open.
+    /// Either is told on the notice board, as a failed flush is.
     void open(std::string path);
     /// Replaces the file, if anything has changed. False when that fails, which leaves the old file as it was.
     bool flush();
@@ -47,6 +48,7 @@ public:
     void remove(const std::string& key);
 
 private:
+    void read(std::string path);
     Value asNumber(const std::string& key) const;
     void set(const std::string& key, Value value);
     void setDamagedFileAside();
