@@ -195,13 +195,13 @@ bool fitsATexture(PixelSize size)
            size.width * size.height <= MaxPixels;
 }
 
-/// Null for a file that breaks off, which the decoders would complete with whatever they find, and for one whose size
-/// cannot be read before decoding.
+/// Null for a file that breaks off, which the decoders would complete with whatever they find. The caller has read its
+/// size from its header.
 Surface decode(std::string_view file)
 {
     const bool jpeg = isJpeg(file);
     const bool png = file.starts_with("\x89PNG") && file.rfind("IEND\xAE\x42\x60\x82") != std::string_view::npos;
-    if ((!jpeg && !png) || !claimedSize(file))
+    if (!jpeg && !png)
         return nullptr;
 
     prepareCodecs();
@@ -236,13 +236,16 @@ std::optional<Image> Image::load(const std::string& file, Alpha alpha)
     const auto data = Files::instance().readData(file);
     if (!data)
         return std::nullopt;
-    if (const auto size = claimedSize(asText(*data)); size && !fitsATexture(*size)) {
+    const std::string_view bytes = asText(*data);
+    const auto size = claimedSize(bytes);
+    if (size && !fitsATexture(*size)) {
         logError("%s is not a valid picture: its %jd x %jd pixels are more than any texture can hold", file.c_str(),
                  static_cast<intmax_t>(size->width), static_cast<intmax_t>(size->height));
         return std::nullopt;
     }
 
-    auto image = toImage(decode(asText(*data)));
+    // One whose size cannot be read before decoding is not decoded at all.
+    auto image = size ? toImage(decode(bytes)) : std::nullopt;
     if (image)
         image->convertTo(alpha);
     else
