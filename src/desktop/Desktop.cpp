@@ -124,8 +124,7 @@ void Desktop::openDataFolder(const Options& options, const std::string& dataFold
                {.message = texts::SavesPathTooLong.get(), .detail = shortened(dataFolder)});
     }
 
-    Files::createFolders(dataFolder, error);
-    if (!std::filesystem::is_directory(dataFolder) || !Files::instance().setWritablePath(dataFolder)) {
+    if (!folders::create(dataFolder, error) || !Files::instance().setWritablePath(dataFolder)) {
         const std::string reason = error ? error.message() : std::strerror(ENOTDIR);
         refuse(options, "The folder for the saves cannot be created: " + dataFolder + ": " + reason,
                {.message = texts::NoSavesFolder.get(), .detail = dataFolder + ": " + reason});

@@ -46,9 +46,10 @@ fs::path programFolder()
 std::string findResources()
 {
     std::error_code error;
+    const fs::path program = programFolder();
     for (const char* way : {InstalledPack, BuiltPack}) {
-        if (fs::exists(programFolder() / way / FileOfEveryPack, error))
-            return (programFolder() / way).lexically_normal();
+        if (fs::exists(program / way / FileOfEveryPack, error))
+            return (program / way).lexically_normal();
     }
     return {};
 }
@@ -107,8 +108,12 @@ std::string systemTypeface()
 bool create(const std::string& folder)
 {
     std::error_code error;
-    Files::createFolders(folder, error);
-    return fs::is_directory(folder, error);
+    return create(folder, error);
+}
+
+bool create(const std::string& folder, std::error_code& error)
+{
+    return Files::createFolders(folder, error) && fs::is_directory(folder, error);
 }
 
 }  // namespace tavro::folders

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 /// Where things lie on a desktop.
 namespace tavro::folders {
@@ -19,5 +20,7 @@ std::string systemTypeface();
 
 /// Creates what is missing without a log line, and answers whether the folder is there.
 bool create(const std::string& folder);
+/// The same, and tells why the folder could not be made, if it says.
+bool create(const std::string& folder, std::error_code& error);
 
 }  // namespace tavro::folders
