@@ -14,7 +14,6 @@
 #include "toolkit/layout/KSLayerJson.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -31,8 +30,8 @@
 //
 // In the checks it tries the nodes that once did harm, and a few more of each screen, chosen by TAVRO_SWEEP_SEED.
 // TAVRO_SWEEP=all tries them all, which takes long; run the test program alone then, as ctest would stop it.
-// TAVRO_SWEEP=NAME tries the nodes of that name alone, and fails when no screen asks for one; run the program alone
-// for that too, as each test that ctest runs alone would fail for the screens that lack the name.
+// TAVRO_SWEEP=NAME tries the nodes of that name alone, and fails for each screen that asks for none; choose the
+// screens that have it with --gtest_filter.
 
 namespace tavro {
 namespace {
@@ -207,23 +206,6 @@ bool sweepsOneName()
     return !sweepChoice().empty() && sweepChoice() != "all";
 }
 
-/// The removals made of a name that TAVRO_SWEEP chose, over all screens.
-std::atomic<int> namedRemovals = 0;
-
-/// A name that was chosen but that no screen asks for would leave the sweep passing without a try.
-class NamedRemovalCheck final : public testing::Environment {
-public:
-    void TearDown() override
-    {
-        if (sweepsOneName()) {
-            EXPECT_GT(namedRemovals.load(), 0) << "No screen asks for a node \"" << sweepChoice() << '"';
-        }
-    }
-};
-
-[[maybe_unused]] testing::Environment* const namedRemovalCheck =
-    testing::AddGlobalTestEnvironment(new NamedRemovalCheck);
-
 std::vector<Removal> chooseSample(std::vector<Removal> removals, std::size_t screenIndex)
 {
     const Screen& screen = screens().at(screenIndex);
@@ -232,7 +214,6 @@ std::vector<Removal> chooseSample(std::vector<Removal> removals, std::size_t scr
         return removals;
     if (!choice.empty()) {
         std::erase_if(removals, [&](const Removal& removal) { return removal.name != choice; });
-        namedRemovals += static_cast<int>(removals.size());
         return removals;
     }
     for (const std::string& name : screen.always) {
@@ -369,9 +350,11 @@ TEST_P(LayoutSweep, MissesEachNodeAndPlaysOn)
 
     const auto all = removalsOf(folder + "lookups");
     const auto chosen = chooseSample(all, GetParam());
-    if (!sweepsOneName()) {
+    // Each screen is played in a process of its own, so a chosen name is looked for screen by screen.
+    if (sweepsOneName())
+        EXPECT_FALSE(chosen.empty()) << screen.name << " asks for no node \"" << sweepChoice() << '"';
+    else
         EXPECT_FALSE(chosen.empty()) << "nothing that " << screen.name << " asks for by name can be taken away";
-    }
     std::cout << screen.name << ": " << all.size() << " nodes asked for by name, " << chosen.size() << " taken away"
               << std::endl;
     double seconds = 0;
