@@ -21,13 +21,20 @@ std::string nameOf(const Value& node)
     return node["Name"].asText();
 }
 
+enum class Nodes {
+    All,
+    /// Those in a list of children, as every node but the layout's own is, and which alone can be changed.
+    Listed,
+};
+
 /// Calls `visit` for every node in the tree, parents before their children.
-void forEachNode(const Value& value, const std::function<void(const Value&)>& visit)
+void forEachNode(const Value& value, const std::function<void(const Value&)>& visit, Nodes nodes = Nodes::All,
+                 bool isListed = false)
 {
-    if (isNode(value))
+    if (isNode(value) && (nodes == Nodes::All || isListed))
         visit(value);
     for (const Value& entry : value)
-        forEachNode(entry, visit);
+        forEachNode(entry, visit, nodes, value.isList());
 }
 
 void writeText(Writer& writer, const std::string& text)
@@ -56,18 +63,28 @@ std::set<std::string> LayoutEdit::getNames() const
     return names;
 }
 
+std::set<std::string> LayoutEdit::getGone() const
+{
+    std::set<std::string> gone;
+    if (!m_root)
+        return gone;
+    forEachNode(
+        *m_root,
+        [&](const Value& node) {
+            const auto found = m_edits.find(nameOf(node));
+            if (found != m_edits.end() && found->second.change == Change::Remove)
+                forEachNode(node, [&](const Value& below) { gone.insert(nameOf(below)); });
+        },
+        Nodes::Listed);
+    return gone;
+}
+
 int LayoutEdit::add(const std::string& name, Edit edit)
 {
     int found = 0;
-    if (m_root) {
-        forEachNode(*m_root, [&](const Value& node) {
-            if (nameOf(node) != name)
-                return;
-            ++found;
-            if (edit.change == Change::Remove)
-                forEachNode(node, [&](const Value& below) { m_gone.insert(nameOf(below)); });
-        });
-    }
+    if (m_root)
+        forEachNode(
+            *m_root, [&](const Value& node) { found += nameOf(node) == name ? 1 : 0; }, Nodes::Listed);
     m_edits.insert_or_assign(name, std::move(edit));
     return found;
 }

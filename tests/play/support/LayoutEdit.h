@@ -22,7 +22,7 @@ public:
     /// The name of every node of the layout.
     std::set<std::string> getNames() const;
 
-    // Each change applies to every node of the name, and answers how many there are.
+    // Each change applies to every node of the name below the layout's own, and answers how many there are.
 
     /// Takes the nodes away with all below them.
     int remove(const std::string& name);
@@ -32,7 +32,7 @@ public:
     int retype(const std::string& name, const std::string& kind);
 
     /// The names of the nodes that were taken away, those below them included.
-    const std::set<std::string>& getGone() const { return m_gone; }
+    std::set<std::string> getGone() const;
     /// The changed layout as JSON.
     std::string getText() const;
 
@@ -47,7 +47,6 @@ private:
 
     std::optional<Value> m_root;
     std::map<std::string, Edit> m_edits;
-    std::set<std::string> m_gone;
 };
 
 /// For a table of tests: a change that damages a layout, and the miss that it must bring, which names a node, or none,

@@ -296,7 +296,7 @@ Verdict playWithout(const Screen& screen, const Removal& removal, const std::str
     LayoutEdit layout(removal.file);
     if (layout.remove(removal.name) == 0)
         return {.fault = "the layout has no such node"};
-    const std::set<std::string>& gone = layout.getGone();
+    const std::set<std::string> gone = layout.getGone();
     if (!Files::createFolders(folderOf(resources + relative)) ||
         !Files::writeAtomically(resources + relative, layout.getText()))
         return {.fault = "the layout could not be written"};
