@@ -57,11 +57,7 @@ protected:
     {
         const auto original = Files::instance().readData(damage.file);
         ASSERT_TRUE(original) << damage.file;
-        const std::string folder = getDataFolder() + "damaged/";
-        ASSERT_TRUE(Files::createFolders(folderOf(folder + damage.file)));
-        ASSERT_TRUE(Files::writeAtomically(folder + damage.file, damage.change(std::string(asText(*original)))));
-        Files::instance().addSearchPath(folder, true);
-        allowMisses();
+        serveInstead(damage.file, damage.change(std::string(asText(*original))));
     }
 };
 
