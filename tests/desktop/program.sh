@@ -84,24 +84,27 @@ refusals() {
     [[ -z $(ls -A unlocked) ]] || fail "a copy without the lock wrote $(ls -A unlocked)"
     mkdir -p lonely/bin && cp "$tavro" lonely/bin/
     refuses resources lonely/bin/tavro
-    unusable_folders
-    for folder in afile dangling /dev/null; do
-        refuses saves "$tavro" --data-dir "$folder"
-    done
-    refuses saves env XDG_DATA_HOME="$home/afile" "$tavro"
-    refuses "too long" "$tavro" --data-dir "$long"
+    unusable_starts refuses
     [[ ! -e ${long%%/0000*}/0000 ]] || fail "the folder of too long a path was made"
 }
 
-# A file, a link to nothing, and a path whose saves would lie past the longest path that the system takes.
-unusable_folders() {
+# unusable_starts CHECK: each start whose folder for the saves is a file, a link to nothing or a device, or lies below
+# a file, or whose saves would lie past the longest path that the system takes, as CHECK WORD COMMAND... checks it.
+unusable_starts() {
+    local check=$1
     touch afile
     ln -s nowhere dangling
     long=$home$(printf '/%0200d' {1..21})
+    for folder in afile dangling /dev/null; do
+        "$check" saves "$tavro" --data-dir "$folder"
+    done
+    "$check" saves env XDG_DATA_HOME="$home/afile" "$tavro"
+    # Its words are longer, so its box reaches lower.
+    tick=375 "$check" "too long" "$tavro" --data-dir "$long"
 }
 
 # told_at_start WORD COMMAND...: a copy that cannot start shows why in a box, whose button a click answers, and then
-# ends with status 1 and one line that has the word in it.
+# ends with status 1 and says the word.
 told_at_start() {
     local word=$1 id status=0 cream='^f[c-f][e-f][0-9a-f][d-e]'
     shift
@@ -110,7 +113,7 @@ told_at_start() {
     id=$(timeout 60 xdotool search --sync --all --pid "$second" --name '^Tavro Game$') || fail "$* showed no window"
     xdotool windowmove "$id" 500 400
     eventually "the box of $*" shows 685 625 "$cream"
-    xdotool mousemove --window "$id" 400 "$tick" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
+    click 400 "$tick"
     eventually "$* to end when its box is answered" has_ended "$second"
     wait "$second" || status=$?
     second=
@@ -120,15 +123,10 @@ told_at_start() {
 
 unstarted() {
     local tick=360
-    unusable_folders
-    for folder in afile dangling /dev/null; do
-        told_at_start saves "$tavro" --data-dir "$folder"
-    done
-    told_at_start saves env XDG_DATA_HOME="$home/afile" "$tavro"
+    unusable_starts told_at_start
     mkdir -p lonely/bin && cp "$tavro" lonely/bin/
     # Without the pack the box is drawn plainly, and its button still answers a touch.
     told_at_start resources lonely/bin/tavro
-    tick=375 told_at_start "too long" "$tavro" --data-dir "$long"
 }
 
 # The game starts no other program, not even a bus for the screen saver where there is none.
@@ -195,7 +193,7 @@ refused_beside() {
     id=$(timeout 60 xdotool search --sync --all --pid "$second" --name '^Tavro Game$')
     xdotool windowmove "$id" 500 400
     eventually "the second copy's message" shows 660 550 "$cream"
-    xdotool mousemove --window "$id" 400 360 sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
+    click 400 360
     wait "$second" || status=$?
     second=
     ((status == 1)) || fail "the second copy ended with status $status"
@@ -213,7 +211,7 @@ tells_of_damaged_saves() {
     xdotool windowmove "$id" 500 400
     eventually "the message of the damaged saves" shows 740 560 "$cream"
     [[ $(<damaged/settings.json.damaged) == '{"Role002_LvNumber": 5' ]] || fail "the damaged saves were not kept"
-    xdotool mousemove --window "$id" 400 320 sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
+    click 400 320
     eventually "the message to close" hides 740 560 "$cream"
     eventually "a new save" test -f damaged/settings.json
     kill -TERM "$game"
@@ -234,13 +232,18 @@ confirms_exit() {
     ! kill -0 "$game" 2>/dev/null
 }
 
-road() {
-    local id
+# A game in its own window, played into the room of the fifth house. It leaves the window in $id.
+into_room() {
     "$tavro" --size 1363x768 &
     game=$!
     id=$(timeout 60 xdotool search --sync --name '^Tavro Game$')
     xdotool windowmove "$id" 0 0 windowfocus "$id" || true
     eventually "the room to open" enters_room
+}
+
+road() {
+    local id
+    into_room
     eventually "the exit" confirms_exit
     wait "$game" || fail "the game ended with status $?"
     game=
@@ -250,11 +253,7 @@ road() {
 # may slow the game while it lasts, but not hold its frames and input up for long after.
 switched() {
     local id presses=600
-    "$tavro" --size 1363x768 &
-    game=$!
-    id=$(timeout 60 xdotool search --sync --name '^Tavro Game$')
-    xdotool windowmove "$id" 0 0 windowfocus "$id" || true
-    eventually "the room to open" enters_room
+    into_room
     xdotool key --repeat "$presses" F11
     # Switched one at a time, the presses would hold the game up for a minute.
     patience=40 eventually "the exit after $presses presses of F11" confirms_exit
