@@ -3,7 +3,6 @@
 
 #include "engine/core/Text.h"
 
-#include <algorithm>
 #include <array>
 
 namespace tavro {
