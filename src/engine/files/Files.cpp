@@ -391,12 +391,13 @@ std::vector<std::string> Files::list(const std::string& folder)
 
 int Files::removeLeftovers(const std::string& folder, std::string_view prefix)
 {
+    // As createTemporary names them.
+    const std::string hidden = '.' + std::string(prefix);
+    const std::string numbered = std::string(TemporaryEnding) + '-';
     int removed = 0;
     for (const std::string& name : list(folder)) {
-        const std::string_view rest = std::string_view(name).substr(std::min<std::size_t>(name.size(), 1));
-        const bool isTemporary =
-            name.ends_with(TemporaryEnding) || name.find(std::string(TemporaryEnding) + '-') != std::string::npos;
-        if (name.starts_with('.') && rest.starts_with(prefix) && isTemporary)
+        const bool isTemporary = name.ends_with(TemporaryEnding) || name.find(numbered) != std::string::npos;
+        if (name.starts_with(hidden) && isTemporary)
             removed += remove(withTrailingSlash(folder) + name) ? 1 : 0;
     }
     return removed;
