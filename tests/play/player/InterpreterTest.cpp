@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <gmock/gmock.h>
 
 namespace tavro {
 namespace {
@@ -52,6 +53,9 @@ TEST_F(Commands, RefuseMalformedLinesAndDoNothingForThem)
         EXPECT_FALSE(answer["ok"].asBool(true)) << line;
         EXPECT_NE(answer["error"].asText(), "") << line;
     }
+    // A refused time is given back as typed: printed as a number, 600.0001 would read as the bound itself.
+    for (const std::string time : {"600.0001", "1e3", "-0.25"})
+        EXPECT_THAT(send("wait " + time)["error"].asText(), testing::EndsWith("not " + time));
     EXPECT_FALSE(isLaunched());
     EXPECT_EQ(settings().find("a"), nullptr);
 }

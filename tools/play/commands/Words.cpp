@@ -37,9 +37,8 @@ std::string Words::word()
 }
 
 template <class Number>
-Number Words::parse()
+Number Words::parse(const std::string& text)
 {
-    const std::string text = word();
     Number value{};
     const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || stop != text.data() + text.size() || !std::isfinite(value))
@@ -49,19 +48,21 @@ Number Words::parse()
 
 int Words::integer()
 {
-    return parse<int>();
+    return parse<int>(word());
 }
 
 float Words::number()
 {
-    return parse<float>();
+    return parse<float>(word());
 }
 
 double Words::seconds()
 {
-    const auto value = parse<double>();
+    // A number printed back could round to the bound itself, as 600.0001 does.
+    const std::string text = word();
+    const auto value = parse<double>(text);
     if (value < 0 || value > LongestWait)
-        throw PlayError(formatText("A time goes from 0 to %g seconds, not %g", LongestWait, value));
+        throw PlayError(formatText("A time goes from 0 to %g seconds, not %s", LongestWait, text.c_str()));
     return value;
 }
 

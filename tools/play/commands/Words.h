@@ -25,7 +25,7 @@ public:
 
 private:
     template <class Number>
-    Number parse();
+    static Number parse(const std::string& text);
 
     std::string_view m_rest;
 };
