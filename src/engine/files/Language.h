@@ -19,7 +19,8 @@ enum class Language {
     Arabic = 12,
 };
 
-/// The first of the user's preferred languages that is in the list, or else English.
+/// The first of the user's preferred languages that is in the list, or else English. They are read from the
+/// environment as for the messages of any other program.
 Language getDeviceLanguage();
 
 }  // namespace tavro

@@ -269,13 +269,45 @@ TEST(FolderLockTest, AFolderThatCannotBeLockedIsNeverTakenForFree)
 
 TEST(LanguageTest, FollowsTheUsersLocale)
 {
-    unsetenv("LANGUAGE");
-    for (const auto& [locale, language] : {std::pair{"zh_CN.UTF-8", Language::Chinese},
-                                           {"ar_SA", Language::Arabic},
-                                           {"fi_FI.UTF-8", Language::English},
-                                           {"C", Language::English}}) {
-        setenv("LANG", locale, 1);
-        EXPECT_EQ(getDeviceLanguage(), language) << locale;
+    struct Case {
+        const char* language;
+        const char* all;
+        const char* messages;
+        const char* lang;
+        Language expected;
+    };
+    // Null leaves the variable unset.
+    const auto shown = [](const char* value) { return value ? value : "(unset)"; };
+    for (const Case& row : std::initializer_list<Case>{
+             {nullptr, nullptr, nullptr, "zh_CN.UTF-8", Language::Chinese},
+             {nullptr, nullptr, nullptr, "ar_SA", Language::Arabic},
+             {nullptr, nullptr, nullptr, "fi_FI.UTF-8", Language::English},
+             {nullptr, nullptr, nullptr, "C", Language::English},
+             {nullptr, nullptr, nullptr, nullptr, Language::English},
+             {nullptr, "zh_CN.UTF-8", nullptr, "en_US.UTF-8", Language::Chinese},
+             {nullptr, nullptr, "zh_CN.UTF-8", "en_US.UTF-8", Language::Chinese},
+             {nullptr, "en_US.UTF-8", "zh_CN.UTF-8", "zh_CN.UTF-8", Language::English},
+             {nullptr, "", "", "zh_TW.UTF-8", Language::Chinese},
+             {nullptr, "", "zh_CN.UTF-8@latin", "en_US.UTF-8", Language::Chinese},
+             {"zh_CN:en", nullptr, nullptr, "en_US.UTF-8", Language::Chinese},
+             {"sv:fi:ko_KR", nullptr, "de_DE.UTF-8", nullptr, Language::Korean},
+             {"sv", nullptr, nullptr, "zh_CN.UTF-8", Language::Chinese},
+             {"", nullptr, nullptr, "ru_RU.UTF-8", Language::Russian},
+             {"zh_CN", "C.UTF-8", nullptr, "en_US.UTF-8", Language::English},
+             {"zh_CN", nullptr, nullptr, "POSIX", Language::English},
+             {"zh_CN", nullptr, nullptr, nullptr, Language::English},
+         }) {
+        for (const auto& [name, value] : {std::pair{"LANGUAGE", row.language},
+                                          {"LC_ALL", row.all},
+                                          {"LC_MESSAGES", row.messages},
+                                          {"LANG", row.lang}}) {
+            if (value)
+                setenv(name, value, 1);
+            else
+                unsetenv(name);
+        }
+        EXPECT_EQ(getDeviceLanguage(), row.expected)
+            << shown(row.language) << ' ' << shown(row.all) << ' ' << shown(row.messages) << ' ' << shown(row.lang);
     }
 }
 
