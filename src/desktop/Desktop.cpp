@@ -57,12 +57,12 @@ Size frameOf(Size surface)
     return {surface.width, std::min(surface.height, surface.width / NarrowestShape)};
 }
 
-/// A path of thousands of letters would fill the box.
-std::string shortened(const std::string& path)
+/// The system says "File exists" of a link that leads nowhere, which would send the grown-up looking for a file.
+bool leadsNowhere(const std::string& path)
 {
-    constexpr std::size_t Longest = 160;
-    constexpr std::size_t End = 40;
-    return path.size() <= Longest ? path : path.substr(0, Longest - End) + "…" + path.substr(path.size() - End);
+    namespace fs = std::filesystem;
+    std::error_code error;
+    return fs::is_symlink(path, error) && fs::status(path, error).type() == fs::file_type::not_found;
 }
 
 /// Without a session bus, the libraries would start one for the sake of the screen saver, and the game starts no other
@@ -109,8 +109,13 @@ void Desktop::findResources(const Options& options)
 
     if (const std::string typeface = folders::systemTypeface(); !typeface.empty())
         Font::replaceSystemFile(typeface);
-    refuse(options, "The game's resources are missing; scripts/play builds them",
-           {.message = texts::NoResources.get(), .detail = folders::installedResources()});
+    std::string line = "The game's resources are missing";
+    std::string detail;
+    for (const std::string& folder : folders::resourceFolders()) {
+        line += (detail.empty() ? " from " : " and from ") + folder;
+        detail += (detail.empty() ? "" : "\n") + MessageBox::shortened(folder);
+    }
+    refuse(options, line + "; scripts/play builds them", {.message = texts::NoResources.get(), .detail = detail});
 }
 
 /// The system refuses a path that is too long, so every save would fail, and saves that are there would be taken for
@@ -121,13 +126,17 @@ void Desktop::openDataFolder(const Options& options, const std::string& dataFold
     const std::string folder = withTrailingSlash(std::filesystem::absolute(dataFolder, error));
     if (folder.size() + LongestSavedName >= PATH_MAX) {
         refuse(options, std::string(texts::SavesPathTooLong.english) + ' ' + dataFolder,
-               {.message = texts::SavesPathTooLong.get(), .detail = shortened(dataFolder)});
+               {.message = texts::SavesPathTooLong.get(), .detail = MessageBox::shortened(dataFolder)});
     }
 
     if (!folders::create(dataFolder, error) || !Files::instance().setWritablePath(dataFolder)) {
+        const bool nowhere = leadsNowhere(dataFolder);
         const std::string reason = error ? error.message() : std::strerror(ENOTDIR);
-        refuse(options, "The folder for the saves cannot be created: " + dataFolder + ": " + reason,
-               {.message = texts::NoSavesFolder.get(), .detail = dataFolder + ": " + reason});
+        refuse(options,
+               "The folder for the saves cannot be created: " + dataFolder + ": " +
+                   (nowhere ? texts::LeadsNowhere.english : reason),
+               {.message = texts::NoSavesFolder.get(),
+                .detail = MessageBox::shortened(dataFolder) + ": " + (nowhere ? texts::LeadsNowhere.get() : reason)});
     }
 }
 
@@ -137,11 +146,11 @@ void Desktop::lockFolder(const Options& options, const std::string& dataFolder)
     const FolderLock& lock = m_lock.emplace(dataFolder);
     if (lock.isHeldByAnother()) {
         refuse(options, std::string(texts::AlreadyRunning.english) + ' ' + dataFolder,
-               {.message = texts::AlreadyRunning.get(), .detail = dataFolder});
+               {.message = texts::AlreadyRunning.get(), .detail = MessageBox::shortened(dataFolder)});
     }
     if (!lock.isHeld()) {
         refuse(options, std::string(texts::NotLocked.english) + ' ' + dataFolder + ": " + lock.getFailure(),
-               {.message = texts::NotLocked.get(), .detail = dataFolder});
+               {.message = texts::NotLocked.get(), .detail = MessageBox::shortened(dataFolder)});
     }
 }
 

@@ -46,17 +46,17 @@ fs::path programFolder()
 std::string findResources()
 {
     std::error_code error;
-    const fs::path program = programFolder();
-    for (const char* way : {InstalledPack, BuiltPack}) {
-        if (fs::exists(program / way / FileOfEveryPack, error))
-            return (program / way).lexically_normal();
+    for (const std::string& folder : resourceFolders()) {
+        if (fs::exists(fs::path(folder) / FileOfEveryPack, error))
+            return folder;
     }
     return {};
 }
 
-std::string installedResources()
+std::vector<std::string> resourceFolders()
 {
-    return (programFolder() / InstalledPack).lexically_normal();
+    const fs::path program = programFolder();
+    return {(program / InstalledPack).lexically_normal(), (program / BuiltPack).lexically_normal()};
 }
 
 std::string defaultSaves()

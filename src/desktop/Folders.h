@@ -2,14 +2,15 @@
 
 #include <string>
 #include <system_error>
+#include <vector>
 
 /// Where things lie on a desktop.
 namespace tavro::folders {
 
 /// The resource pack that belongs to this program, installed or built; empty when there is none.
 std::string findResources();
-/// Where an installed program's pack belongs.
-std::string installedResources();
+/// Where findResources looks, in its order: beside an installed program, then beside a built one.
+std::vector<std::string> resourceFolders();
 /// Under the user's data folder.
 std::string defaultSaves();
 /// The user's pictures folder, by whatever name their language gives it.

@@ -168,6 +168,26 @@ MessageBox::MessageBox(const Content& content, Callback onAnswer) : Cover(Veil),
     addChild(panel);
 }
 
+std::string MessageBox::shortened(const std::string& path)
+{
+    constexpr std::size_t Longest = 160;
+    constexpr std::size_t End = 40;
+    if (path.size() <= Longest)
+        return path;
+
+    // A byte that continues a character of UTF-8 is neither the first nor the last kept.
+    const auto isContinuation = [&path](std::size_t at) {
+        return (static_cast<unsigned char>(path[at]) & 0xC0) == 0x80;
+    };
+    std::size_t head = Longest - End;
+    while (head > 0 && isContinuation(head))
+        --head;
+    std::size_t tail = path.size() - End;
+    while (tail < path.size() && isContinuation(tail))
+        ++tail;
+    return path.substr(0, head) + "…" + path.substr(tail);
+}
+
 void MessageBox::addButtons(Node& panel, const Content& content)
 {
     const auto buttons = createButtons(content);

@@ -27,6 +27,10 @@ public:
 
     explicit MessageBox(const Content& content, Callback onAnswer = {});
 
+    /// A path of thousands of letters would fill the box, so its middle gives way to an ellipsis, cut between
+    /// characters.
+    static std::string shortened(const std::string& path);
+
     void goBack() override { choose(Dismissed); }
 
 private:

@@ -16,10 +16,12 @@ constexpr Text NotLocked{"The game cannot make sure that it runs only once with 
                          "游戏无法确保只有一个在使用这里的存档："};
 
 constexpr Text NoResources{"The game's pictures and sounds are missing, so it cannot start. Installing the game again "
-                           "mends this. They belong in:",
-                           "游戏的图片和声音不见了，所以无法启动。重新安装游戏就能修复。它们应该在："};
+                           "mends this. It looked for them in:",
+                           "游戏的图片和声音不见了，所以无法启动。重新安装游戏就能修复。游戏找过这些地方："};
 constexpr Text NoSavesFolder{"The game cannot start, because the folder for its saves cannot be made:",
                              "游戏无法启动，因为无法建立存档文件夹："};
+/// Of a folder for the saves that is a link to nothing.
+constexpr Text LeadsNowhere{"the link leads nowhere", "这个链接指向的地方不存在"};
 constexpr Text SavesPathTooLong{"The game cannot start, because the path of the folder for its saves is too long:",
                                 "游戏无法启动，因为存档文件夹的路径太长："};
 

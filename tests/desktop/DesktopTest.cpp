@@ -1,5 +1,6 @@
 #include "desktop/DesktopPlatform.h"
 #include "desktop/Input.h"
+#include "desktop/MessageBox.h"
 #include "desktop/Texts.h"
 #include "engine/files/Files.h"
 #include "play/SceneApplication.h"
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <iconv.h>
 #include <sys/resource.h>
 
 namespace tavro {
@@ -17,6 +19,21 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// Whether the text is whole UTF-8, as the C library's converter reads it.
+bool isUtf8(const std::string& text)
+{
+    const iconv_t converter = iconv_open("UTF-32LE", "UTF-8");
+    std::string input = text;
+    std::string output(4 * text.size(), '\0');
+    char* from = input.data();
+    std::size_t left = input.size();
+    char* to = output.data();
+    std::size_t room = output.size();
+    const bool whole = iconv(converter, &from, &left, &to, &room) != static_cast<std::size_t>(-1) && left == 0;
+    iconv_close(converter);
+    return whole;
+}
 
 /// The desktop's platform side and input over an empty scene, in a window twice as high as the picture.
 class DesktopSide : public PlayTest {
@@ -242,6 +259,31 @@ TEST_F(DesktopSide, SaysWhenAPictureCouldNotBeSaved)
     placeOf(withText(texts::NotSaved.get()));
     screenshot("desktop/not-saved");
     escape();
+}
+
+TEST(MessageBoxTest, ShortensALongPathBetweenCharacters)
+{
+    const std::string folder = "/home/小明/.local/share/tavro";
+    EXPECT_EQ(MessageBox::shortened(folder), folder);
+
+    // The letters before and after move each cut across the three bytes of a character.
+    for (std::size_t before = 0; before < 3; ++before) {
+        for (std::size_t after = 0; after < 3; ++after) {
+            std::string path(before, 'a');
+            for (int letter = 0; letter < 100; ++letter)
+                path += "图";
+            path += std::string(after, 'b');
+
+            const std::string shown = MessageBox::shortened(path);
+            const std::size_t cut = shown.find("…");
+            ASSERT_NE(cut, std::string::npos) << shown;
+            EXPECT_TRUE(isUtf8(shown)) << shown;
+            EXPECT_TRUE(path.starts_with(shown.substr(0, cut))) << shown;
+            EXPECT_TRUE(path.ends_with(shown.substr(cut + std::string("…").size()))) << shown;
+            EXPECT_GT(shown.size(), 150u) << shown;
+            EXPECT_LT(shown.size(), 170u) << shown;
+        }
+    }
 }
 
 TEST_F(DesktopSide, MoviePlaysByTheClockAndAnswersOnceAtItsEnd)

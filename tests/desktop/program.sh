@@ -82,8 +82,9 @@ refusals() {
     refuses "only once" env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
         strace -f -qq -o /dev/null -e trace=flock -e inject=flock:error=ENOLCK "$tavro" --data-dir unlocked
     [[ -z $(ls -A unlocked) ]] || fail "a copy without the lock wrote $(ls -A unlocked)"
+    # A copy without its pack names each folder that it looked in.
     mkdir -p lonely/bin && cp "$tavro" lonely/bin/
-    refuses resources lonely/bin/tavro
+    refuses "from $(pwd -P)/lonely/share/tavro and from $(pwd -P)/assets;" lonely/bin/tavro
     unusable_starts refuses
     [[ ! -e ${long%%/0000*}/0000 ]] || fail "the folder of too long a path was made"
 }
@@ -95,9 +96,9 @@ unusable_starts() {
     touch afile
     ln -s nowhere dangling
     long=$home$(printf '/%0200d' {1..21})
-    for folder in afile dangling /dev/null; do
-        "$check" saves "$tavro" --data-dir "$folder"
-    done
+    "$check" saves "$tavro" --data-dir afile
+    "$check" "dangling: the link leads nowhere" "$tavro" --data-dir dangling
+    "$check" saves "$tavro" --data-dir /dev/null
     "$check" saves env XDG_DATA_HOME="$home/afile" "$tavro"
     # Its words are longer, so its box reaches lower.
     tick=375 "$check" "too long" "$tavro" --data-dir "$long"
