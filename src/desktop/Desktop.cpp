@@ -57,14 +57,6 @@ Size frameOf(Size surface)
     return {surface.width, std::min(surface.height, surface.width / NarrowestShape)};
 }
 
-/// The system says "File exists" of a link that leads nowhere, which would send the grown-up looking for a file.
-bool leadsNowhere(const std::string& path)
-{
-    namespace fs = std::filesystem;
-    std::error_code error;
-    return fs::is_symlink(path, error) && fs::status(path, error).type() == fs::file_type::not_found;
-}
-
 /// Without a session bus, the libraries would start one for the sake of the screen saver, and the game starts no other
 /// program. The variable is the one they read first, and an address of this kind they refuse at once.
 void keepFromStartingABus()
@@ -130,7 +122,7 @@ void Desktop::openDataFolder(const Options& options, const std::string& dataFold
     }
 
     if (!folders::create(dataFolder, error) || !Files::instance().setWritablePath(dataFolder)) {
-        const bool nowhere = leadsNowhere(dataFolder);
+        const bool nowhere = folders::leadsNowhere(dataFolder);
         const std::string reason = error ? error.message() : std::strerror(ENOTDIR);
         refuse(options,
                "The folder for the saves cannot be created: " + dataFolder + ": " +

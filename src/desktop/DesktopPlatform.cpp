@@ -10,6 +10,8 @@
 #include "toolkit/bridge/Packing.h"
 #include "toolkit/utils/KSUtils.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -53,12 +55,29 @@ Rect readWorldRect(const std::string& text)
             Size(numbers[2], numbers[3]) / view.getScale()};
 }
 
-/// The first that can be written to, or empty.
-std::string pickFolder(std::initializer_list<std::string> candidates)
+/// Why the folder cannot be made or written to, or empty when it can.
+std::string troubleOf(const std::string& folder)
 {
+    std::error_code error;
+    if (!folders::create(folder, error)) {
+        if (folders::leadsNowhere(folder))
+            return texts::LeadsNowhere.get();
+        return error ? error.message() : std::strerror(ENOTDIR);
+    }
+    return access(folder.c_str(), W_OK) == 0 ? "" : std::strerror(errno);
+}
+
+/// The first that can be written to, or empty and then `trouble` says why of each, a line each.
+std::string pickFolder(std::initializer_list<std::string> candidates, std::string& trouble)
+{
+    trouble.clear();
     for (const std::string& folder : candidates) {
-        if (folders::create(folder) && access(folder.c_str(), W_OK) == 0)
+        const std::string reason = troubleOf(folder);
+        if (reason.empty()) {
+            trouble.clear();
             return folder;
+        }
+        trouble += (trouble.empty() ? "" : "\n") + folder + ": " + reason;
     }
     return {};
 }
@@ -170,10 +189,11 @@ std::string DesktopPlatform::query(PlatformAction action, const std::string& dat
 {
     switch (action) {
     case PlatformAction::GetAlbumFolder:
-        return pickFolder({withTrailingSlash(folders::pictures()), Files::instance().getWritablePath() + "album/"});
+        return pickFolder({withTrailingSlash(folders::pictures()), Files::instance().getWritablePath() + "album/"},
+                          m_folderTrouble);
     case PlatformAction::GetTemporaryFolder:
         // Beside the saves, where a picture that could not be shared is still found after the game has ended.
-        return pickFolder({Files::instance().getWritablePath() + "temporary/"});
+        return pickFolder({Files::instance().getWritablePath() + "temporary/"}, m_folderTrouble);
     case PlatformAction::ListFolder:
         return listFolder(data);
     case PlatformAction::GetFeedbackText:
@@ -224,10 +244,13 @@ void DesktopPlatform::showExitPrompt()
 
 void DesktopPlatform::showPicturePath(const char* message, const std::string& path)
 {
-    if (Files::instance().exists(path))
+    if (Files::instance().exists(path)) {
         show({.emblem = MessageBox::Emblem::Picture, .message = message, .detail = path});
-    else
-        show({.message = texts::NotSaved.get()});
+        return;
+    }
+    // Either no folder could be had for the picture, or it could not be written into the one that was.
+    const std::string& failure = KSUtils::getLastScreenShotFailure();
+    show({.message = texts::NotSaved.get(), .detail = failure.empty() ? m_folderTrouble : failure});
 }
 
 void DesktopPlatform::playMovie(const std::string& data)

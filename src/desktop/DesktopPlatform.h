@@ -32,6 +32,8 @@ private:
 
     Overlay& m_overlay;
     WeakPtr<Cover> m_startPicture;
+    /// Why the folder last asked for could not be had, a folder a line; empty when it could.
+    std::string m_folderTrouble;
 };
 
 }  // namespace tavro

@@ -116,4 +116,12 @@ bool create(const std::string& folder, std::error_code& error)
     return Files::createFolders(folder, error) && fs::is_directory(folder, error);
 }
 
+bool leadsNowhere(const std::string& path)
+{
+    // A trailing slash would lead through the link.
+    const fs::path link = fs::path(path).has_filename() ? fs::path(path) : fs::path(path).parent_path();
+    std::error_code error;
+    return fs::is_symlink(link, error) && fs::status(link, error).type() == fs::file_type::not_found;
+}
+
 }  // namespace tavro::folders

@@ -23,5 +23,7 @@ std::string systemTypeface();
 bool create(const std::string& folder);
 /// The same, and tells why the folder could not be made, if it says.
 bool create(const std::string& folder, std::error_code& error);
+/// Whether the path is a link to nothing, of which the system says "File exists" when a folder is to be made there.
+bool leadsNowhere(const std::string& path);
 
 }  // namespace tavro::folders

@@ -1,4 +1,5 @@
 #include "desktop/DesktopPlatform.h"
+#include "desktop/Folders.h"
 #include "desktop/Input.h"
 #include "desktop/MessageBox.h"
 #include "desktop/Texts.h"
@@ -8,7 +9,9 @@
 #include "toolkit/utils/KSUtils.h"
 
 #include <SDL.h>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <iconv.h>
@@ -239,25 +242,58 @@ TEST_F(DesktopSide, SavesToThePicturesFolderAndSaysWhere)
     }
 }
 
+/// As on a full disk. The system's signal for that kills, unless it is ignored.
+class SmallFiles final {
+public:
+    SmallFiles()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        const rlimit small{1000, m_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    SmallFiles(const SmallFiles&) = delete;
+    SmallFiles& operator=(const SmallFiles&) = delete;
+    ~SmallFiles()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_limit{};
+    void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+/// The box names the folder and the system's reason: of the folder that could not be written to, or of each that
+/// could not be had.
 TEST_F(DesktopSide, SaysWhenAPictureCouldNotBeSaved)
 {
-    const std::string pictures = home.path() + "Pictures/";
-    Files::createFolders(pictures);
+    const std::string pictures = withTrailingSlash(folders::pictures());
+    const std::string album = Files::instance().getWritablePath() + "album/";
+    const std::string temporary = Files::instance().getWritablePath() + "temporary/";
     KSUtils::captureScreen(&getRoot(), true);
+    Files::createFolders(pictures);
     {
-        // As on a full disk. The system's signal for that kills, unless it is ignored.
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit small{1000, limit.rlim_max};
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
+        const SmallFiles full;
         KSUtils::saveLastScreenShotToSystemAlbum("Pets", true, false);
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, handler);
+        EXPECT_EQ(KSUtils::saveLastScreenShot(true, false), "");
     }
     EXPECT_THAT(Files::list(pictures), IsEmpty());
     placeOf(withText(texts::NotSaved.get()));
+    placeOf(withText(pictures + ": " + std::strerror(EFBIG)));
     screenshot("desktop/not-saved");
+    escape();
+    KSUtils::callaction_void(PlatformAction::SharePhoto, "id||");
+    placeOf(withText(temporary + ": " + std::strerror(EFBIG)));
+    escape();
+
+    // Neither the pictures folder nor the one beside the saves can be made.
+    std::filesystem::remove(pictures);
+    std::filesystem::create_symlink(home.path() + "nowhere", pictures.substr(0, pictures.size() - 1));
+    Files::writeAtomically(album.substr(0, album.size() - 1), "");
+    KSUtils::saveLastScreenShotToSystemAlbum("Pets", true, false);
+    placeOf(withText(pictures + ": " + texts::LeadsNowhere.get() + '\n' + album + ": " + std::strerror(EEXIST)));
+    screenshot("desktop/no-album");
     escape();
 }
 

@@ -196,6 +196,9 @@ public:
     /// Tells the platform side where the picture was saved, or that it could not be. What killed saves of earlier
     /// pictures with the same prefix left in the album is removed first.
     static void saveLastScreenShotToSystemAlbum(Text prefix, bool asJpg, bool unpremultiply);
+    /// Of the last save of the screenshot that failed to write: its folder and why, for the platform side to tell.
+    /// Empty after a save that succeeded, or that had no folder or no picture to write.
+    static const std::string& getLastScreenShotFailure();
 
     /// True only while a capture draws.
     static inline bool s_isCaptureScreen = false;

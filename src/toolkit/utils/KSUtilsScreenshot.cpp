@@ -9,6 +9,9 @@
 #include "toolkit/paint/KSGraphics.h"
 #include "toolkit/utils/KSUtils.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace tavro {
 
 namespace {
@@ -24,6 +27,11 @@ struct Screenshot {
 Screenshot& lastScreenshot()
 {
     return immortal<Screenshot>();
+}
+
+std::string& lastFailure()
+{
+    return immortal<std::string>();
 }
 
 /// While it lives, the node stands so that `corner` of its space lies at the origin, and the capture flags are set.
@@ -160,13 +168,22 @@ const Image* KSUtils::getLastScreenShotImage()
 bool KSUtils::saveLastScreenShot(Text path, bool asJpg, bool unpremultiply)
 {
     const Screenshot& last = lastScreenshot();
-    if (last.image)
-        return saveImage(*last.image, path, asJpg, unpremultiply);
-    return !last.file.empty() && saveFile(last.file, path, asJpg);
+    lastFailure().clear();
+    if (!last.image && last.file.empty())
+        return false;
+
+    errno = 0;
+    if (last.image ? saveImage(*last.image, path, asJpg, unpremultiply) : saveFile(last.file, path, asJpg))
+        return true;
+    // A picture that could not be encoded leaves no reason of the system's.
+    const int reason = errno;
+    lastFailure() = getFilePath(path) + (reason ? std::string(": ") + std::strerror(reason) : "");
+    return false;
 }
 
 std::string KSUtils::saveLastScreenShot(bool asJpg, bool unpremultiply)
 {
+    lastFailure().clear();
     const std::string folder = getTemporaryFolderPath();
     const std::string path = folder + "screenshot" + endingOf(asJpg);
     return !folder.empty() && saveLastScreenShot(path, asJpg, unpremultiply) ? path : std::string();
@@ -174,6 +191,7 @@ std::string KSUtils::saveLastScreenShot(bool asJpg, bool unpremultiply)
 
 void KSUtils::saveLastScreenShotToSystemAlbum(Text prefix, bool asJpg, bool unpremultiply)
 {
+    lastFailure().clear();
     const std::string folder = callaction_retstr(PlatformAction::GetAlbumFolder, prefix);
     const std::string name = replaceAll(prefix.c_str(), "/", "");
     const std::string path = withTrailingSlash(folder) + name + getSystemYMDHMS() + endingOf(asJpg);
@@ -187,6 +205,11 @@ void KSUtils::saveLastScreenShotToSystemAlbum(Text prefix, bool asJpg, bool unpr
     }
     callaction_void(PlatformAction::AddToAlbum, path);
     callaction_void(PlatformAction::AlbumPictureSaved);
+}
+
+const std::string& KSUtils::getLastScreenShotFailure()
+{
+    return lastFailure();
 }
 
 }  // namespace tavro
