@@ -25,7 +25,7 @@ float clampVolume(float volume)
 
 bool Audio::Playback::hasEnded() const
 {
-    return !pauseTime && Clock::instance().now() >= endTime;
+    return !pauseTime && Clock::gameTime() >= endTime;
 }
 
 Audio::Audio() : m_device(std::make_unique<SilentAudioDevice>()) {}
@@ -62,7 +62,7 @@ AudioId Audio::play(const std::string& file, bool loop, float volume, Scaling sc
     std::erase_if(m_playbacks, [](const auto& entry) { return entry.second.hasEnded(); });
     const AudioId id = ++m_lastId;
     const float gain = gainFor(volume, scaling);
-    m_playbacks[id] = {clampVolume(volume), gain, loop ? Never : Clock::instance().now() + sound->seconds};
+    m_playbacks[id] = {clampVolume(volume), gain, loop ? Never : Clock::gameTime() + sound->seconds};
     m_device->start(id, std::move(sound), loop, gain);
     return id;
 }
@@ -79,7 +79,7 @@ void Audio::pause(AudioId id)
     if (!playback || playback->pauseTime)
         return;
 
-    playback->pauseTime = Clock::instance().now();
+    playback->pauseTime = Clock::gameTime();
     m_device->setPaused(id, true);
 }
 
@@ -89,7 +89,7 @@ void Audio::resume(AudioId id)
     if (!playback || !playback->pauseTime)
         return;
 
-    playback->endTime += Clock::instance().now() - *std::exchange(playback->pauseTime, std::nullopt);
+    playback->endTime += Clock::gameTime() - *std::exchange(playback->pauseTime, std::nullopt);
     m_device->setPaused(id, false);
 }
 

@@ -9,9 +9,9 @@
 
 namespace tavro {
 
-/// Plays MP3 files, music and effects alike. What is playing is decided by the Clock and never by the device, so a
-/// sound ends on time also at volume 0 or without speakers. Operations on an id that has ended do nothing. Main thread
-/// only.
+/// Plays MP3 files, music and effects alike. What is playing is decided by the game's time on the Clock and never by
+/// the device, so a sound ends on time also at volume 0 or without speakers, and after a stall no earlier than the
+/// scenes expect. Operations on an id that has ended do nothing. Main thread only.
 class Audio final {
 public:
     enum class State { Ended, Playing, Paused };
@@ -59,7 +59,7 @@ private:
 
         float volume = 1;
         float gain = 1;
-        /// On the Clock; infinite for a loop.
+        /// In the game's time; infinite for a loop.
         double endTime = 0;
         std::optional<double> pauseTime;
     };

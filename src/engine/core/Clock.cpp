@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace tavro {
 
@@ -24,6 +25,7 @@ public:
 };
 
 const Clock* s_replacement = nullptr;
+double s_skipped = 0;
 
 }  // namespace
 
@@ -34,7 +36,18 @@ const Clock& Clock::instance()
 
 void Clock::use(const Clock* clock)
 {
-    s_replacement = clock;
+    if (std::exchange(s_replacement, clock) != clock)
+        s_skipped = 0;
+}
+
+double Clock::gameTime()
+{
+    return instance().now() - s_skipped;
+}
+
+void Clock::skip(double seconds)
+{
+    s_skipped += seconds;
 }
 
 std::int64_t SimulatedClock::wallMilliseconds() const

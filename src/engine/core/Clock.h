@@ -10,8 +10,14 @@ public:
     virtual ~Clock() = default;
 
     static const Clock& instance();
-    /// The caller keeps `clock` alive while it is in use; null brings the machine's clock back.
+    /// The caller keeps `clock` alive while it is in use; null brings the machine's clock back. Another clock starts
+    /// with nothing skipped.
     static void use(const Clock* clock);
+    /// The clock's time less what the frames left out of stalls: the time that the scenes live through, and so the one
+    /// by which a sound ends.
+    static double gameTime();
+    /// The frames call it for the part of a gap between two of them that they do not play.
+    static void skip(double seconds);
 
     /// Seconds since some fixed moment; never runs backwards.
     virtual double now() const = 0;

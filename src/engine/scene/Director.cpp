@@ -117,7 +117,12 @@ void Director::shutDown()
 float Director::takeElapsedTime()
 {
     const double now = Clock::instance().now();
-    return static_cast<float>(now - std::exchange(m_lastFrameTime, now).value_or(now));
+    const double gap = now - std::exchange(m_lastFrameTime, now).value_or(now);
+    if (gap <= LongestFrameSeconds)
+        return static_cast<float>(gap);
+
+    Clock::skip(gap - LongestFrameSeconds);
+    return static_cast<float>(LongestFrameSeconds);
 }
 
 void Director::changeScene(float seconds)

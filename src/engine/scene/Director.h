@@ -10,6 +10,11 @@ namespace tavro {
 /// Runs the frames, and shows one scene at a time.
 class Director final {
 public:
+    /// The most game time that one frame may take: the rest of a longer gap between two frames (the machine asleep,
+    /// the program stopped, a storm of swapping) is lost rather than played. A quarter second is 15 frames at 60 a
+    /// second, so it slows no game that can still be played, and keeps each step of motion, speed and timers small.
+    static constexpr double LongestFrameSeconds = 0.25;
+
     static Director& instance();
 
     /// Shows `scene` from the next frame on. With `fadeSeconds` the picture fades to the colour and back, while both

@@ -61,8 +61,9 @@ TEST_F(ActionTest, RotateToGoesTheShortWayAndFadesStartFromThePresent)
 
 TEST_F(ActionTest, LongFrameFiresEachNestedInstantOnceAndInOrder)
 {
-    node->runAction(sequence(note(1), repeat(sequence(delay(0.1f), spawn(note(2), delay(0.1f))), 3), note(3)));
-    runFrame(5);
+    // The whole sequence fits into the longest frame that the actions are ever given.
+    node->runAction(sequence(note(1), repeat(sequence(delay(0.03f), spawn(note(2), delay(0.03f))), 3), note(3)));
+    runFrame(Director::LongestFrameSeconds);
     runFrame();
     EXPECT_THAT(marks, ElementsAre(1, 2, 2, 2, 3));
 }

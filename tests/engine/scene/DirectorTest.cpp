@@ -1,10 +1,12 @@
 #include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/files/Files.h"
 #include "engine/input/EventDispatcher.h"
 #include "support/EngineTest.h"
+#include "support/Tone.h"
 
 #include <gmock/gmock.h>
 
@@ -135,6 +137,26 @@ TEST_F(DirectorTest, StoppedAnimationLosesNoTimeAndIsRestartedByAPostedFunction)
     EXPECT_THAT(diary, ElementsAre());
     runFor(0.2);
     EXPECT_THAT(diary, ElementsAre("due"));
+}
+
+TEST_F(DirectorTest, AStallCostsTheGameOneLongestFrameAndItsSoundsAgree)
+{
+    Audio audio;
+    const AudioId second = audio.play(writeTone("tone.mp3"));
+    scene().runAction(after(1, write("due")));
+    const auto isDue = [&] {
+        EXPECT_EQ(audio.getState(second) == Audio::State::Ended, !diary.empty()) << "the sound ends with the second";
+        return !diary.empty();
+    };
+
+    // A slow frame is played whole; a stall as the longest frame.
+    runFrame(0.2);
+    runFrame(40);
+    ASSERT_LT(0.2 + Director::LongestFrameSeconds, 0.95);
+    runFor(0.95 - 0.2 - Director::LongestFrameSeconds);
+    EXPECT_FALSE(isDue());
+    runFor(0.1);
+    EXPECT_TRUE(isDue());
 }
 
 TEST_F(DirectorTest, FadeRunsBothScenesAndBlocksInput)

@@ -268,7 +268,7 @@ TEST_F(Map, DriftsEachCloudAcrossTheSkyAndBringsItBack)
     std::vector<Seen> seen(clouds.size());
     const double start = getTime();
     while (getTime() - start < 260) {
-        runFrame(1);
+        runFrame(Director::LongestFrameSeconds);
         for (std::size_t index = 0; index < clouds.size(); ++index) {
             const Node& cloud = *clouds[index];
             Seen& cycle = seen[index];

@@ -1,4 +1,6 @@
 #include "data/tables/PearlHuntTables.h"
+#include "engine/drawables/ProgressTimer.h"
+#include "games/p006/HuntClock.h"
 #include "play/support/PlayTest.h"
 #include "play/walkthroughs/PearlHuntWalkthrough.h"
 
@@ -71,6 +73,22 @@ TEST_F(PearlHunt, TimeRunsOutEvenInAKeyFlightAndTheGameCanBeRetried)
     waitUntilGone("button_02");
     waitForGame(Game);
     hunt.waitForClock();
+}
+
+TEST_F(PearlHunt, AStallTakesNoMoreThanTheLongestFrameOffTheClock)
+{
+    start();
+    wait(2);
+    const auto bar = refCast<ProgressTimer>(find(ofClass("ProgressTimer")));
+    ASSERT_NE(bar, nullptr);
+    const auto secondsLeft = [&] { return bar->getPercentage() / 100 * p006::HuntClock::TotalSeconds; };
+    const float before = secondsLeft();
+    ASSERT_LT(before, p006::HuntClock::TotalSeconds);
+
+    runFrame(30);
+    EXPECT_NEAR(secondsLeft(), before - Director::LongestFrameSeconds, 0.01);
+    wait(1);
+    EXPECT_NEAR(secondsLeft(), before - Director::LongestFrameSeconds - 1, 0.05);
 }
 
 TEST_F(PearlHunt, ALockedBoxAsksForItsKeyAndKeepsItsPearl)
