@@ -83,7 +83,11 @@ float P003::PetNPC::takeStep(float seconds)
 
 void P003::PetNPC::changeSpeed(float seconds)
 {
-    m_speed += seconds * (m_speed < m_targetSpeed ? Acceleration : -Deceleration);
+    // Towards the target and no further: past it, one long step flung a racer to the finish or turned it round.
+    if (m_speed < m_targetSpeed)
+        m_speed = std::min(m_speed + seconds * Acceleration, m_targetSpeed);
+    else
+        m_speed = std::max(m_speed - seconds * Deceleration, m_targetSpeed);
 }
 
 bool P003::PetNPC::addDistance(float step)

@@ -1,3 +1,4 @@
+#include "games/p003/RaceRules.h"
 #include "play/support/PlayTest.h"
 #include "play/walkthroughs/SurfRaceWalkthrough.h"
 #include "services/Common.h"
@@ -253,6 +254,34 @@ TEST_F(SurfRace, CanBeLeftAtAnyStage)
     runInto(Rush, "get_dash");
     backToMap();
     EXPECT_FALSE(isAnyLoopPlaying());
+}
+
+TEST_F(SurfRace, AStallInMidRaceCostsOneFrameAndTheRaceIsStillWonAndCounted)
+{
+    startRace();
+    race.tapWater();
+    race.surf(Hazard || Rush, [&] { return race.getLane().getPositionX() < -6000; });
+    const auto layers = findAll(nameStartsWith("scene0") && childOf(ofClass("ParallaxNode")));
+    ASSERT_EQ(layers.size(), 4u);
+    std::vector<float> before;
+    for (const auto& layer : layers)
+        before.push_back(layer->getWorldPosition().x);
+
+    // As when the machine sleeps, or the game is stopped, for 40 seconds between two frames.
+    runFrame(40);
+    const float fastestStep = p003::DashSpeed * static_cast<float>(Director::LongestFrameSeconds);
+    for (std::size_t at = 0; at < layers.size(); ++at)
+        EXPECT_NEAR(layers[at]->getWorldPosition().x, before[at], fastestStep) << "layer " << at;
+    const Vec2 middle(1363 / 2.f, 768 / 2.f);
+    EXPECT_GT(colorAt(middle).r + colorAt(middle).g + colorAt(middle).b, 100) << "the sea is drawn";
+    screenshot("surf/after-a-stall");
+    EXPECT_NEAR(measureSpeed(), 600, 1) << "the long frame kept the pet at its speed";
+
+    race.surfToTheLine(Hazard);
+    const int stars = waitForStars();
+    EXPECT_GE(stars, 1);
+    EXPECT_EQ(settings().getInt("House001_Game003_PlayTimes"), 1);
+    EXPECT_EQ(settings().getInt("House001_GiftLevel"), stars);
 }
 
 TEST_F(SurfRace, GoodPlayUsuallyWinsAndNoPlayUsuallyLoses)
