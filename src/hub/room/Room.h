@@ -69,6 +69,10 @@ public:
     KSLayer* getPropLayer() const { return m_propLayer; }
     KSLayer* getPosLayer() const { return m_posLayer; }
     KSLayer* getTopLayer() const { return m_topLayer; }
+    /// The point of the room nearest to the position, for what is placed from the saves.
+    Vec2 clampToRoom(Vec2 position) const { return getSelfRectInNode().clamp(position); }
+    /// Moves the pet as little as it takes to stand whole inside the room, as a drag would have left it.
+    void keepPetInside(Node& pet) const { keepInside(pet, Floor::Solid); }
     /// The scene's interface, its level button, and where the hearts land: the pet's head on that, or the button.
     Node* getUILayer() const;
     Node* getLvLayer() const;
@@ -147,6 +151,8 @@ private:
     bool isOverInterface(const KSTouchEvent& event) const;
     /// Puts the node under the finger, as far as the walls and the ceiling allow.
     void dragInside(Node& node, const KSTouchEvent& event, Vec2 grip, Floor floor) const;
+    /// Between the walls and under the ceiling; above the floor too when it is solid.
+    void keepInside(Node& node, Floor floor) const;
 
     int m_house;
     P032& m_scene;

@@ -19,11 +19,6 @@ PropInterface* RoomPropManager::createProp(int number, Vec2 position, int zOrder
     return m_props.emplace_back(PropInterface::of(node));
 }
 
-Vec2 RoomPropManager::clampToRoom(Vec2 position) const
-{
-    return doIns()->getSelfRectInNode().clamp(position);
-}
-
 void RoomPropManager::loadProp()
 {
     removeProp();
@@ -31,7 +26,7 @@ void RoomPropManager::loadProp()
         if (!saved.isShown())
             continue;
         if (PropInterface* prop =
-                createProp(saved.getIndex(), clampToRoom({saved.getX(), saved.getY()}), saved.getZ())) {
+                createProp(saved.getIndex(), doIns()->clampToRoom({saved.getX(), saved.getY()}), saved.getZ())) {
             prop->nodeIns()->setScale(saved.getS());
             prop->nodeIns()->setRotation(saved.getR());
         }
@@ -51,7 +46,7 @@ void RoomPropManager::saveProp(const PropInterface& prop)
 {
     const Node* node = prop.nodeIns();
     PropData* data = PropData::getInstance();
-    data->saveOnePos(getHouseIndex(), prop.getIndex(), clampToRoom(node->getPosition()), false);
+    data->saveOnePos(getHouseIndex(), prop.getIndex(), doIns()->clampToRoom(node->getPosition()), false);
     data->saveOneRotation(getHouseIndex(), prop.getIndex(), node->getRotation(), false);
     data->saveOneScale(getHouseIndex(), prop.getIndex(), node->getScale(), true);
 }

@@ -35,7 +35,6 @@ public:
 private:
     /// Null when it cannot be made.
     PropInterface* createProp(int number, Vec2 position, int zOrder);
-    Vec2 clampToRoom(Vec2 position) const;
 
     std::vector<PropInterface*> m_props;
 };

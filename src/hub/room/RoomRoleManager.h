@@ -21,6 +21,7 @@ public:
 
 private:
     bool init() override;
+    void putAtSavedPlace(Role& pet, Vec2 saved) const;
     void scalePet(float duration, float scale);
 
     Role* m_pet = nullptr;

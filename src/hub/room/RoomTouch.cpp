@@ -56,7 +56,11 @@ bool Room::isOverInterface(const KSTouchEvent& event) const
 void Room::dragInside(Node& node, const KSTouchEvent& event, Vec2 grip, Floor floor) const
 {
     node.setPosition(QMNode::touch_Pos(&node, &event.touch) - grip);
+    keepInside(node, floor);
+}
 
+void Room::keepInside(Node& node, Floor floor) const
+{
     const Vec2 low = toNodeSpace(QMNode::get_lim_world_pos(&node, false));
     const Vec2 excess = toNodeSpace(QMNode::get_lim_world_pos(&node, true)) - getContentSize().toVec2();
     const float dx = low.x < 0 ? -low.x : -std::max(excess.x, 0.0f);

@@ -1,9 +1,12 @@
+#include "engine/files/Files.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/View.h"
 #include "play/support/HubPlay.h"
 #include "services/Common.h"
+#include "toolkit/nodes/KSLayer.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tavro {
 namespace {
@@ -312,6 +315,65 @@ TEST_F(Rooms, KeepTheHeartsOfAnOpenedGiftWhenTheGameIsKilledBeforeTheStarsArrive
     EXPECT_TRUE(shows(named("num") && withText("2")));
     leaveRoom();
     EXPECT_EQ(saved("Role001_LvNumber"), 7);
+}
+
+/// The x of the pet's place in house 1, as a save may hold it, with a y inside the room.
+class PetSavedAt : public HubPlay, public testing::WithParamInterface<const char*> {
+protected:
+    static constexpr float InsideX = 500;
+    static constexpr float SavedY = 300;
+
+    /// Written as text, since no float holds the largest of them.
+    void saveThePetsPlace()
+    {
+        settings().setBool("Role001_Dress_PosUseful", true);
+        settings().setFloat("Role001_Dress_PosY", SavedY);
+        settings().flush();
+        const std::string file = getDataFolder() + SettingsFileName;
+        std::string text = Files::instance().readText(file).value_or("");
+        ASSERT_NE(text.rfind('}'), std::string::npos);
+        text.insert(text.rfind('}'), formatText(", \"Role001_Dress_PosX\": %s", GetParam()));
+        ASSERT_TRUE(Files::writeAtomically(file, text));
+        settings().open(file);
+        ASSERT_NE(settings().find("Role001_Dress_PosX"), nullptr);
+    }
+};
+std::string nameOfPlace(const testing::TestParamInfo<const char*>& place)
+{
+    return std::array{"FarRight", "FarthestRight", "FarthestLeft", "Inside"}.at(place.index);
+}
+INSTANTIATE_TEST_SUITE_P(, PetSavedAt, testing::Values("5000", "1e308", "-1e308", "500"), nameOfPlace);
+
+TEST_P(PetSavedAt, StandsWholeInsideItsRoomWhereTheChildCanDragIt)
+{
+    saveThePetsPlace();
+    gotoGame(MainMap);
+    waitForMap();
+    // Room 2 is as in a normal run, with its pet at its first place, and the rooms are of one size.
+    const Size normal = worldBoxOf(*find(room(2))).size();
+    const Size box = worldBoxOf(*find(room(1))).size();
+    EXPECT_NEAR(box.width, normal.width, 0.5);
+    EXPECT_NEAR(box.height, normal.height, 0.5);
+    // Its standing loop sways it a little, after it was placed.
+    constexpr float Sway = 2;
+    const Rect inside = refCast<KSLayer>(find(room(1)))->getSelfRectInWorld();
+    const Rect walls(inside.x - Sway, inside.y - Sway, inside.width + 2 * Sway, inside.height + 2 * Sway);
+    const Rect onMapBox = worldBoxOf(*find(pet(1)));
+    EXPECT_TRUE(walls.contains(onMapBox.origin()) && walls.contains({onMapBox.right(), onMapBox.top()}))
+        << onMapBox << " is not within " << walls;
+    const auto onMap = find(pet(1));
+    if (std::string(GetParam()) == "500")
+        EXPECT_EQ(onMap->getPosition(), Vec2(InsideX, SavedY)) << "a place inside is kept as it is";
+    else
+        EXPECT_NEAR(onMap->getPositionY(), SavedY, 1);
+
+    enterRoom();
+    const Rect screen({}, View::instance().getWindowSize());
+    const Rect shown = worldBoxOf(*find(pet(1)));
+    EXPECT_TRUE(screen.contains(shown.origin()) && screen.contains({shown.right(), shown.top()})) << shown;
+    drag(pet(1), {700, 400});
+    EXPECT_LT(locate(pet(1)).distanceTo({700, 400}), 60);
+    EXPECT_NEAR(savedFloat("Role001_Dress_PosX"), find(pet(1))->getPositionX(), 0.5);
 }
 
 class ImpatientChild : public HubPlay, public testing::WithParamInterface<int> {};
