@@ -9,6 +9,7 @@
 #include "games/p001/Hair.h"
 #include "games/p001/P001.h"
 #include "games/p001/Vote.h"
+#include "helpers/QMGet.h"
 #include "pet/RoleUtil.h"
 #include "toolkit/utils/KSUtils.h"
 
@@ -45,8 +46,8 @@ void playThenLoop(KSSkeletonAnimation& skeleton, const std::string& first, const
 
 bool P001::hasShowParts() const
 {
-    const KSLayer* stands = getLayer("playerLayer");
-    bool whole = stands && stands->getChildren().size() >= m_sides.size();
+    // Each side's pet stands on the child of its order.
+    bool whole = QMGet::needChildren<Node>(getLayer("playerLayer"), "stand", m_sides.size());
     for (std::size_t side = 1; side <= m_sides.size(); ++side) {
         whole &= getPart<KSSprite>("rate_UI", formatText("button0%zu", side)) &&
                  getPart<Label>("bar", formatText("Text_0%zu", side));

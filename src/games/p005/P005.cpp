@@ -76,14 +76,15 @@ bool P005::findNodes()
     m_straws = {.layer = layout.getSubLayer("07_layer"),
                 .list = QMGet::child<KSScrollLayer>("decorate", "strawLayer", &layout),
                 .respond = &P005::step6_straw_response};
-    // Each step plays with these. The plates only show the glass stands, and may be missing.
+    // Each step plays with these. The plates only show the glass stands, and may be missing. The drink fills the box of
+    // the glass's first picture.
     const std::initializer_list<const Node*> needed{
         m_mainNode,         m_serveNode,    m_creamPictures, m_creamPicture, m_glass,
         m_cupLayer,         m_juiceLayer,   m_fruitHolder,   m_crank,        m_crabLayer,
         m_creamLayer,       m_creamPanel,   m_creamBag,      m_syrupLayer,   m_decorations.layer,
         m_decorations.list, m_straws.layer, m_straws.list};
     return std::ranges::none_of(needed, [](const Node* node) { return node == nullptr; }) && hasCupHolders() &&
-           hasInnerParts() && hasCreamCards() && hasShelfParts() && !m_glass->getChildren().empty();
+           hasInnerParts() && hasCreamCards() && hasShelfParts() && QMGet::needChildren<Sprite>(m_glass, "sprite");
 }
 
 bool P005::hasSlots(const Node* slots, const char* prefix, std::size_t count)

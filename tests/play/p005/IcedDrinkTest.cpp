@@ -304,7 +304,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LayoutDamage{"WithoutBites", [](LayoutEdit& layout) { return layout.empty("c"); }, "", "c"},
                     LayoutDamage{"WithANozzleThatIsNoSprite",
                                  [](LayoutEdit& layout) { return layout.retype("nozzle02", "PanelObjectData"); },
-                                 "nozzle02", "z"}),
+                                 "nozzle02", "z"},
+                    LayoutDamage{"WithAGlassWithoutItsPictures",
+                                 [](LayoutEdit& layout) { return layout.empty("glass"); }, "", "glass"}),
     nameOfDamage);
 
 class IcedDrinkInSteps : public IcedDrink {

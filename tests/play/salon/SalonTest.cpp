@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](LayoutEdit& layout) { return layout.remove("layer_03"); }, "", "plaster"},
                     LayoutDamage{"WithAPieceOfTheMaskThatIsNoSprite",
                                  [](LayoutEdit& layout) { return layout.retype("dab03", "PanelObjectData"); }, "dab03",
-                                 "face"}),
+                                 "face"},
+                    LayoutDamage{"WithAStandForOneSideOnly",
+                                 [](LayoutEdit& layout) { return layout.remove("player_02"); }, "", "playerLayer"}),
     nameOfDamage);
 
 TEST_F(Salon, ThePetKeepsItsLookInItsRoomAfterARestart)
