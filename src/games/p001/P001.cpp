@@ -112,7 +112,7 @@ bool P001::hasLists() const
     for (const auto& [name, item, dragged] :
          {std::tuple{"eyelashLayer", "icon", true}, {"cooleyesLayer", "icon", true}, {"faceLayer", "back", false}}) {
         const auto* list = getPart<KSScrollLayer>(name, "roll");
-        whole &= list && !list->getChildren().empty();
+        whole &= QMGet::needChildren<Node>(list, "cell");
         for (const auto& cell : list ? list->getChildren() : Node::Children{})
             whole &= QMGet::need<KSSprite>(item, cell.get()) && (!dragged || QMGet::need("offset", cell.get()));
     }

@@ -170,7 +170,8 @@ void P005::step3_oard_panle_onTouchEnded(const KSTouchEvent& event)
 bool P005::hasCreamCards() const
 {
     const std::size_t decorations = m_decorations.list->getItems().size();
-    bool whole = true;
+    // The cards roll by their order, one for each colour of cream.
+    bool whole = QMGet::needChildren<Node>(m_creamPanel, "card");
     for (int color = 1; color <= m_creamPanel->getChildCount(); ++color) {
         const Node* cream = QMGet::need<KSSprite>(formatText("Ice%02d", color), m_creamPictures);
         // The bites are erased from the cream one by one, in their order under "c".

@@ -306,7 +306,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](LayoutEdit& layout) { return layout.retype("nozzle02", "PanelObjectData"); },
                                  "nozzle02", "z"},
                     LayoutDamage{"WithAGlassWithoutItsPictures",
-                                 [](LayoutEdit& layout) { return layout.empty("glass"); }, "", "glass"}),
+                                 [](LayoutEdit& layout) { return layout.empty("glass"); }, "", "glass"},
+                    LayoutDamage{"WithoutCreamCards", [](LayoutEdit& layout) { return layout.empty("oard_panle"); }, "",
+                                 "oard_panle"}),
     nameOfDamage);
 
 class IcedDrinkInSteps : public IcedDrink {

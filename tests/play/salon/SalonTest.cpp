@@ -82,13 +82,14 @@ TEST_P(SalonDamaged, IsLeftForTheMapWithAMissThatNamesTheNode)
 
 INSTANTIATE_TEST_SUITE_P(
     , SalonDamaged,
-    testing::Values(LayoutDamage{"WithoutTheStagesOfThePaste",
-                                 [](LayoutEdit& layout) { return layout.remove("layer_03"); }, "", "plaster"},
-                    LayoutDamage{"WithAPieceOfTheMaskThatIsNoSprite",
-                                 [](LayoutEdit& layout) { return layout.retype("dab03", "PanelObjectData"); }, "dab03",
-                                 "face"},
-                    LayoutDamage{"WithAStandForOneSideOnly",
-                                 [](LayoutEdit& layout) { return layout.remove("player_02"); }, "", "playerLayer"}),
+    testing::Values(
+        LayoutDamage{"WithoutTheStagesOfThePaste", [](LayoutEdit& layout) { return layout.remove("layer_03"); }, "",
+                     "plaster"},
+        LayoutDamage{"WithAPieceOfTheMaskThatIsNoSprite",
+                     [](LayoutEdit& layout) { return layout.retype("dab03", "PanelObjectData"); }, "dab03", "face"},
+        LayoutDamage{"WithAStandForOneSideOnly", [](LayoutEdit& layout) { return layout.remove("player_02"); }, "",
+                     "playerLayer"},
+        LayoutDamage{"WithEmptyLists", [](LayoutEdit& layout) { return layout.empty("roll"); }, "", "roll"}),
     nameOfDamage);
 
 TEST_F(Salon, ThePetKeepsItsLookInItsRoomAfterARestart)
