@@ -143,15 +143,19 @@ RenderTexture::LayerLook RenderTexture::LayerLook::of(const Sprite& layer)
 Rect RenderTexture::findChangedLayers(std::initializer_list<Sprite*> layers)
 {
     const Rect whole{{}, m_texture->getSize()};
-    std::vector<LayerLook> looks;
-    looks.reserve(layers.size());
+    std::vector<ComposedLayer> composed;
+    composed.reserve(layers.size());
     Rect area;
     for (const Sprite* layer : layers) {
-        const LayerLook& look = looks.emplace_back(LayerLook::of(*layer));
+        const std::size_t index = composed.size();
+        auto& [look, seen] = composed.emplace_back(ComposedLayer{LayerLook::of(*layer)});
         if (!look.texture)
             continue;
-        // Taken from every layer, so that none is counted again at the next composition.
-        const Rect changed = look.texture->takeChangedArea();
+        // Read for every layer, so that none is counted again at the next composition. A layer that shows another
+        // texture than the last time has the picture composed whole anyway.
+        if (index < m_composedLayers.size() && m_composedLayers[index].look.texture == look.texture)
+            seen = m_composedLayers[index].seen;
+        const Rect changed = look.texture->takeChangedArea(seen);
         if (look.textureRect != Rect({}, look.texture->getSize())) {
             area = whole;
         } else if (!changed.isEmpty()) {
@@ -159,8 +163,9 @@ Rect RenderTexture::findChangedLayers(std::initializer_list<Sprite*> layers)
             area = area.isEmpty() ? placed : area.unitedWith(placed);
         }
     }
-    const bool same = looks == m_composedLayers && m_texture->getContentVersion() == m_composedVersion;
-    m_composedLayers = std::move(looks);
+    const bool same = std::ranges::equal(composed, m_composedLayers, {}, &ComposedLayer::look, &ComposedLayer::look) &&
+                      m_texture->getContentVersion() == m_composedVersion;
+    m_composedLayers = std::move(composed);
     return same ? area.intersection(whole) : whole;
 }
 

@@ -37,8 +37,8 @@ public:
     /// Clears the picture and draws the layers into it, in order, shown or not, each as if it had no parent. When the
     /// layers show the same textures in the same place and look as the last time (transform, colour, opacity, blend,
     /// program, texture rectangle and flips), and nothing else has drawn into the picture since, only where those
-    /// textures have changed is drawn anew, which gives the same pixels. A layer's children are not watched. A texture
-    /// tells its changes once, to the first composition that asks.
+    /// textures have changed is drawn anew, which gives the same pixels. A layer's children are not watched. Each layer
+    /// keeps what it has seen of its texture's changes, which other layers and pictures may show as well.
     void compose(std::initializer_list<Sprite*> layers);
 
     /// With a colour, each frame clears the picture to it and draws this node's children into it.
@@ -72,6 +72,10 @@ private:
         static LayerLook of(const Sprite& layer);
         bool operator==(const LayerLook&) const = default;
     };
+    struct ComposedLayer {
+        LayerLook look;
+        Texture::ChangeCount seen = 0;
+    };
 
     /// In this picture's pixels, where the layers may look different from the last composition.
     Rect findChangedLayers(std::initializer_list<Sprite*> layers);
@@ -83,7 +87,7 @@ private:
     unsigned m_framebuffer = 0;
     unsigned m_depthStencil = 0;
     std::optional<ColorF> m_autoDrawColor;
-    std::vector<LayerLook> m_composedLayers;
+    std::vector<ComposedLayer> m_composedLayers;
     int m_composedVersion = 0;
     bool m_queueRenderMode = true;
 };

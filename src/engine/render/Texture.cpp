@@ -5,12 +5,15 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tavro {
 
 namespace {
 std::size_t s_totalBytes = 0;
 int s_uploadCount = 0;
+// A reader that has missed more reads than these gets the box of some changes that it has seen, too.
+constexpr std::size_t KeptChangeSpans = 8;
 }  // namespace
 
 Texture::Texture()
@@ -86,8 +89,30 @@ void Texture::forgetContent()
 void Texture::addChangedArea(const Rect& pixels)
 {
     const Rect area = pixels.intersection({{}, getSize()});
-    if (!area.isEmpty())
-        m_changedArea = m_changedArea.isEmpty() ? area : m_changedArea.unitedWith(area);
+    if (area.isEmpty())
+        return;
+    m_unreadArea = m_unreadArea.isEmpty() ? area : m_unreadArea.unitedWith(area);
+    ++m_changeCount;
+}
+
+Rect Texture::takeChangedArea(ChangeCount& seen)
+{
+    if (seen == m_changeCount)
+        return {};
+
+    // A span ends at each read, so that what every reader has seen is where one ends.
+    if (!m_unreadArea.isEmpty()) {
+        m_changeSpans.push_back({m_changeCount, std::exchange(m_unreadArea, {})});
+        if (m_changeSpans.size() > KeptChangeSpans) {
+            m_changeSpans[1].area = m_changeSpans[1].area.unitedWith(m_changeSpans[0].area);
+            m_changeSpans.erase(m_changeSpans.begin());
+        }
+    }
+    Rect area;
+    for (auto span = m_changeSpans.rbegin(); span != m_changeSpans.rend() && span->last > seen; ++span)
+        area = area.isEmpty() ? span->area : area.unitedWith(span->area);
+    seen = m_changeCount;
+    return area;
 }
 
 void Texture::setFilter(Filter filter)
@@ -179,7 +204,10 @@ void Texture::allocate(int width, int height, Alpha alpha, const void* pixels, S
     if (storage == Storage::WithMipmaps)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    m_changedArea = {{}, getSize()};
+    // Earlier changes were of another picture, maybe of another size.
+    m_changeSpans.clear();
+    m_unreadArea = {};
+    addChangedArea({{}, getSize()});
     setFilter(Filter::Linear);
     if (pixels)
         ++s_uploadCount;

@@ -3,9 +3,10 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Image.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
-#include <utility>
+#include <vector>
 
 namespace tavro {
 
@@ -54,9 +55,12 @@ public:
     void forgetContent();
     /// Changes each time that forgetContent is called.
     int getContentVersion() const { return m_contentVersion; }
-    /// Where pixels may have changed since the last call, from the first row. A picture that is sent counts whole, and
-    /// one that is drawn into counts the box of what was drawn.
-    Rect takeChangedArea() { return std::exchange(m_changedArea, {}); }
+    /// How many times its pixels have changed. Each reader of the changes keeps the count that it has seen.
+    using ChangeCount = std::uint64_t;
+    /// Where pixels may have changed since the reader saw `seen`, from the first row, and moves `seen` on to now. A
+    /// picture that is sent counts whole, and one that is drawn into counts the box of what was drawn. Every reader
+    /// hears of every change, however many show the texture; one that has fallen far behind may get a larger box.
+    Rect takeChangedArea(ChangeCount& seen);
     void addChangedArea(const Rect& pixels);
 
     void setFilter(Filter filter);
@@ -91,7 +95,15 @@ private:
     bool m_usesMipmaps = false;
     int m_contentVersion = 0;
     Rect m_usedBounds;
-    Rect m_changedArea;
+    /// The changes between one read and the next, oldest first, each with the count of its last change.
+    struct ChangeSpan {
+        ChangeCount last = 0;
+        Rect area;
+    };
+    std::vector<ChangeSpan> m_changeSpans;
+    /// The changes since the last read.
+    Rect m_unreadArea;
+    ChangeCount m_changeCount = 0;
     std::string m_name;
 };
 

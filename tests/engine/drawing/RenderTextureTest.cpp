@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 
 namespace tavro {
 namespace {
@@ -159,7 +160,7 @@ protected:
 
     void compose() { m_picture->compose({m_model.get(), &m_mask->getSprite()}); }
     void paintMask(Vec2 corner, int side) { m_mask->paint(*makeSprite(Image(side, side, Color4::White), corner)); }
-    Rect takeRedrawnArea() { return m_picture->getTexture()->takeChangedArea(); }
+    Rect takeRedrawnArea() { return m_picture->getTexture()->takeChangedArea(m_redrawnSeen); }
 
     /// Whether the picture is what clearing it and drawing every layer in full gives.
     testing::AssertionResult isWhole()
@@ -183,6 +184,7 @@ protected:
     RefPtr<RenderTexture> m_picture = RenderTexture::create(20, 20);
     RefPtr<RenderTexture> m_mask = RenderTexture::create(20, 20);
     RefPtr<Sprite> m_model = makeSprite(paintQuarters());
+    Texture::ChangeCount m_redrawnSeen = 0;
 };
 
 TEST_F(Composition, DrawsAnewOnlyWhereALayerChangedAndGivesThePixelsOfAWholeOne)
@@ -235,7 +237,8 @@ TEST_F(Composition, DrawsAllOfItAfterAnyOtherChange)
         {"a layer's texture swapped for one shown before",
          [&] {
              const auto shown = Texture::create(Image(20, 20, Green));
-             shown->takeChangedArea();
+             Texture::ChangeCount seenElsewhere = 0;
+             shown->takeChangedArea(seenElsewhere);
              m_model->setTexture(shown);
          }},
         {"a layer cleared", [&] { m_mask->clear(); }},
@@ -282,6 +285,61 @@ TEST_F(Composition, DrawsAnewAsFarAsAChangedTexelReachesInAnEnlargedLayer)
         EXPECT_NE(takeRedrawnArea(), Rect(0, 0, 20, 20)) << "only around the texel";
         EXPECT_TRUE(isWhole());
     }
+}
+
+/// How many pixels of the picture differ from what clearing it and drawing the layers in full gives.
+long countStale(RenderTexture& picture, std::initializer_list<Sprite*> layers)
+{
+    const auto whole = RenderTexture::create(picture.getTexture()->getWidth(), picture.getTexture()->getHeight());
+    whole->begin();
+    for (Sprite* layer : layers)
+        layer->visitAlone();
+    whole->end();
+    const Image wanted = whole->toImage();
+    const Image made = picture.toImage();
+    return std::transform_reduce(wanted.pixels().begin(), wanted.pixels().end(), made.pixels().begin(), 0L,
+                                 std::plus<>(), std::not_equal_to<>());
+}
+
+long countOf(RenderTexture& picture, Color4 color)
+{
+    return std::ranges::count(picture.toImage().pixels(), color);
+}
+
+TEST_F(Composition, EachLayerAndEachPictureThatShowsATextureSeesItsChanges)
+{
+    // One canvas, shown twice side by side in one picture, and once more in a picture of its own.
+    const auto canvas = RenderTexture::create(20, 20);
+    const auto layerOf = [&](Vec2 position) {
+        auto layer = Sprite::createWithTexture(canvas->getTexture());
+        layer->setAnchor({});
+        layer->setPosition(position);
+        return layer;
+    };
+    const auto left = layerOf({});
+    const auto right = layerOf({20, 0});
+    const auto own = layerOf({});
+    const auto pair = RenderTexture::create(40, 20);
+    const auto single = RenderTexture::create(20, 20);
+    pair->compose({left.get(), right.get()});
+    single->compose({own.get()});
+
+    canvas->paint(*makeSprite(Image(3, 3, Red), {8, 8}));
+    pair->compose({left.get(), right.get()});
+    single->compose({own.get()});
+    EXPECT_EQ(countOf(*pair, Red), 2 * 9);
+    EXPECT_EQ(countStale(*pair, {left.get(), right.get()}), 0) << "the second layer";
+    EXPECT_EQ(countOf(*single, Red), 9);
+    EXPECT_EQ(countStale(*single, {own.get()}), 0) << "the second picture";
+
+    // A picture that composes seldom sees all that came since, however often the others composed meanwhile.
+    for (int stroke = 0; stroke < 12; ++stroke) {
+        canvas->paint(*makeSprite(Image(1, 1, Green), {static_cast<float>(stroke), 0}));
+        pair->compose({left.get(), right.get()});
+    }
+    single->compose({own.get()});
+    EXPECT_EQ(countOf(*single, Green), 12);
+    EXPECT_EQ(countStale(*single, {own.get()}), 0);
 }
 
 TEST_F(RenderTextureTest, AProgramThatDoesNotCompileIsNullAndNotCached)
