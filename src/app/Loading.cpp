@@ -233,7 +233,6 @@ void Loading::releaseResources()
 
 void Loading::loadNextSceneResources()
 {
-    NoticeBoard::instance().watchPack();
     auto& events = EventDispatcher::instance();
     events.listen(KSLayerJsonPreload::StartNotification, *this, [this](const auto&) { ++m_pendingPreloads; });
     events.listen(KSLayerJsonPreload::CompleteNotification, *this, [this](const auto&) {
@@ -311,8 +310,9 @@ void Loading::showNextScene()
     TRToolbar::setBackKeyEnabled(true);
     if (!m_nextScene) {
         logError("Game %d cannot be built", toNumber(m_game));
-        // Only a file of the pack, or a part of one, that is missing or damaged keeps a screen from being built.
-        NoticeBoard::instance().reportDamagedPack(formatText("Game %d", toNumber(m_game)));
+        // Only a file of the pack, or a part of one, that is missing or damaged keeps a screen from being built. Where
+        // that file has been told of, its box names it.
+        NoticeBoard::instance().reportUnmade(formatText("Game %d", toNumber(m_game)));
         m_game == GameNumber::MainMap ? endForGood() : gotoScene(GameNumber::MainMap);
         return;
     }

@@ -248,6 +248,7 @@ std::optional<ModelData> ModelData::load(const std::string& file)
         return Reader(parse(*bytes, Files::instance().fullPath(file))).read();
     } catch (const std::exception& fault) {
         logError("%s is not a valid model: %s", file.c_str(), fault.what());
+        Files::instance().tellDamaged(file);
         return std::nullopt;
     }
 }

@@ -64,9 +64,10 @@ RefPtr<Role> Role::create(const std::string& skeletonFile, const std::string& at
 {
     auto role =
         createWithData(KSSkeletonDataCache::getInstance()->addSkeletonData(skeletonFile, atlasFile), pet, loadDress);
-    // A pet's rig is missing from the pack, or is damaged, so the pet vanishes wherever it should be.
+    // A pet's rig is missing from the pack, or is damaged, so the pet vanishes wherever it should be. The file that
+    // was refused has been told of, where its reader knew it.
     if (!role)
-        NoticeBoard::instance().reportDamagedPack(skeletonFile);
+        NoticeBoard::instance().reportUnmade(skeletonFile);
     return role;
 }
 

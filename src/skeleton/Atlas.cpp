@@ -73,7 +73,10 @@ std::string_view takeLine(std::string_view& text)
 RefPtr<Atlas> Atlas::read(const std::string& file)
 {
     const auto bytes = Files::instance().readData(file);
-    return bytes ? parse(asText(*bytes), folderOf(file), file) : nullptr;
+    auto atlas = bytes ? parse(asText(*bytes), folderOf(file), file) : nullptr;
+    if (bytes && !atlas)
+        Files::instance().tellDamaged(file);
+    return atlas;
 }
 
 RefPtr<Atlas> Atlas::parse(std::string_view text, const std::string& folder, const std::string& nameForLog)

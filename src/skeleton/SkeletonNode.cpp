@@ -1,6 +1,7 @@
 #include "skeleton/SkeletonNode.h"
 
 #include "engine/core/Log.h"
+#include "engine/files/Files.h"
 #include "engine/render/Renderer.h"
 
 namespace tavro {
@@ -25,8 +26,10 @@ SkeletonNode::SkeletonNode(RefPtr<const SkeletonData> data) : m_skeleton(std::mo
 template <class T>
 T* SkeletonNode::expect(T* found, const char* kind, const std::string& name) const
 {
-    if (!found)
+    if (!found) {
         reportMiss("The skeleton %s has no %s \"%s\"", getSkeletonData()->file.c_str(), kind, name.c_str());
+        Files::instance().tellDamaged(getSkeletonData()->file);
+    }
     return found;
 }
 

@@ -1,6 +1,7 @@
 #include "skeleton/SkeletonReader.h"
 
 #include "engine/core/Log.h"
+#include "engine/files/Files.h"
 #include "engine/files/Value.h"
 
 namespace tavro {
@@ -57,6 +58,7 @@ RefPtr<SkeletonData> SkeletonReader::build(const std::optional<Value>& root, con
         return data;
 
     logError("%s is not a skeleton: %s", file.c_str(), m_problem.c_str());
+    Files::instance().tellDamaged(file);
     return nullptr;
 }
 

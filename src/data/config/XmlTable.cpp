@@ -41,6 +41,7 @@ void XmlTable::parse(const std::string& file)
     const auto* root = parsed ? document.FirstChildElement("XML_TABLE") : nullptr;
     if (!root) {
         logError("%s is not a valid table", file.c_str());
+        Files::instance().tellDamaged(file);
         return;
     }
 

@@ -14,6 +14,7 @@ std::shared_ptr<const Sound> Sound::load(const std::string& file)
     const std::optional<double> seconds = Mp3Decoder(*data).measureSeconds();
     if (!seconds) {
         logError("%s is not a complete MP3 sound", file.c_str());
+        Files::instance().tellDamaged(file);
         return nullptr;
     }
     return std::make_shared<const Sound>(Sound{file, std::move(*data), *seconds});

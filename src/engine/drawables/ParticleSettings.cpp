@@ -23,6 +23,7 @@ std::optional<ParticleSettings> ParticleSettings::load(const std::string& file)
     const Value& root = *list;
     if (!root["texture"].isText()) {
         logError("The particle file %s names no texture", file.c_str());
+        Files::instance().tellDamaged(file);
         return std::nullopt;
     }
     auto texture = TextureCache::instance().load(folderOf(file) + root["texture"].asText());

@@ -20,6 +20,7 @@ bool SpriteFrameCache::addSheet(const std::string& file, const std::string& pict
         return false;
     if (picture.empty() && !(*sheet)["texture"].isText()) {
         logError("The sprite sheet %s names no texture", file.c_str());
+        Files::instance().tellDamaged(file);
         return false;
     }
     const auto texture =

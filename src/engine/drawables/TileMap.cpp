@@ -64,6 +64,7 @@ RefPtr<TileMap> TileMap::create(const std::string& file)
         json["columns"].asInt(), json["rows"].asInt(), {json["tileWidth"].asInt(), json["tileHeight"].asInt()}};
     if (grid.columns < 1 || grid.rows < 1 || grid.tile.isEmpty() || !json["picture"].isText()) {
         logError("The tile map %s lacks its sizes or its picture", file.c_str());
+        Files::instance().tellDamaged(file);
         return nullptr;
     }
     const auto picture = TextureCache::instance().load(folderOf(file) + json["picture"].asText());

@@ -2,6 +2,7 @@
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/files/Notices.h"
 
 #include <algorithm>
 #include <array>
@@ -288,15 +289,51 @@ std::string Files::require(const std::string& name) const
     std::string path = fullPath(name);
     if (path.empty() && name.starts_with('/'))
         logWarning("There is no file %s", name.c_str());
-    else if (path.empty())
+    else if (path.empty()) {
         reportMiss("file \"%s\"", name.c_str());
+        tellDamaged(name);
+    }
     return path;
+}
+
+std::string Files::packNameOf(const std::string& name) const
+{
+    if (!name.starts_with('/'))
+        return name;
+
+    const std::lock_guard lock(m_mutex);
+    std::size_t longest = 0;
+    for (const auto& folder : m_searchPaths) {
+        if (name.starts_with(folder))
+            longest = std::max(longest, folder.size());
+    }
+    // The saves may hold a search path of their own, which is then the nearer folder; the pack never holds the saves.
+    const bool inSaves =
+        !m_writablePath.empty() && name.starts_with(m_writablePath) && m_writablePath.size() >= longest;
+    return longest == 0 || inSaves ? "" : name.substr(longest);
+}
+
+void Files::tellDamaged(const std::string& name) const
+{
+    const std::string packName = packNameOf(name);
+    if (packName.empty())
+        return;
+
+    std::string path = name.starts_with('/') ? name : fullPath(name);
+    if (path.empty()) {
+        // Where it belongs, for a file that is missing.
+        const std::lock_guard lock(m_mutex);
+        path = m_resourceFolder + name;
+    }
+    NoticeBoard::instance().reportDamagedPack(packName, path);
 }
 
 std::optional<Bytes> Files::readData(const std::string& name) const
 {
     ReadFailure failure = ReadFailure::None;
     auto data = readWhole<Bytes>(require(name), failure);
+    if (!data)
+        tellDamaged(name);
 
     std::unique_lock lock(m_mutex);
     const DataFilter filter = m_dataFilter;
@@ -315,7 +352,10 @@ std::optional<std::string> Files::readText(const std::string& name) const
 
 std::optional<std::string> Files::readText(const std::string& name, ReadFailure& failure) const
 {
-    return readWhole<std::string>(require(name), failure);
+    auto text = readWhole<std::string>(require(name), failure);
+    if (!text)
+        tellDamaged(name);
+    return text;
 }
 
 void Files::setDataFilter(DataFilter filter)

@@ -46,8 +46,16 @@ public:
     /// Like fullPath, but a missing file is logged, as a miss when it belongs to the pack.
     std::string require(const std::string& name) const;
 
-    /// Both log a file that cannot be read, or that is far larger than any file of its kind should be. Only data passes
-    /// through the filter.
+    /// The name by which a file of the pack is looked for, or empty for a file elsewhere, such as in the saves. A
+    /// relative name is one of the pack's.
+    std::string packNameOf(const std::string& name) const;
+    /// Tells the grown-up, once a run, that a file of the pack is missing or that its reader refused it, since only
+    /// installing the game again mends that. A file of the saves is not told here: the game makes its pictures afresh,
+    /// and the saves have notices of their own.
+    void tellDamaged(const std::string& name) const;
+
+    /// Both log a file that cannot be read, or that is far larger than any file of its kind should be, and tell it when
+    /// it belongs to the pack. Only data passes through the filter.
     std::optional<Bytes> readData(const std::string& name) const;
     std::optional<std::string> readText(const std::string& name) const;
     /// Also says why nothing was read.

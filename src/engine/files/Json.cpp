@@ -161,7 +161,10 @@ std::optional<Value> parseJson(std::string_view text, const std::string& nameFor
 std::optional<Value> readJson(const std::string& file)
 {
     const auto data = Files::instance().readData(file);
-    return data ? parseJson(asText(*data), file) : std::nullopt;
+    auto json = data ? parseJson(asText(*data), file) : std::nullopt;
+    if (data && !json)
+        Files::instance().tellDamaged(file);
+    return json;
 }
 
 }  // namespace tavro

@@ -65,27 +65,18 @@ void NoticeBoard::reportSavesTrouble(Settings::Trouble trouble, const std::strin
         post({Notice::Kind::SavesUnreadable, path});
 }
 
-void NoticeBoard::watchPack()
+void NoticeBoard::reportDamagedPack(const std::string& packName, const std::string& path)
 {
     const std::lock_guard lock(m_mutex);
-    m_watchesPack = true;
-    m_firstFault.clear();
+    if (m_packFilesTold.insert(packName).second)
+        m_waiting.push_back({Notice::Kind::PackDamaged, path});
 }
 
-void NoticeBoard::reportDamagedPack(const std::string& fallback)
+void NoticeBoard::reportUnmade(const std::string& what)
 {
     const std::lock_guard lock(m_mutex);
-    if (!std::exchange(m_packToldOf, true))
-        m_waiting.push_back({Notice::Kind::PackDamaged, m_firstFault.empty() ? fallback : m_firstFault});
-}
-
-void NoticeBoard::noteFault(LogLevel level, const std::string& line)
-{
-    if (level != LogLevel::Miss && level != LogLevel::Error)
-        return;
-    const std::lock_guard lock(m_mutex);
-    if (m_watchesPack && m_firstFault.empty())
-        m_firstFault = line;
+    if (m_packFilesTold.empty() && !std::exchange(m_unmadeToldOf, true))
+        m_waiting.push_back({Notice::Kind::PackDamaged, what});
 }
 
 std::vector<Notice> NoticeBoard::take()
@@ -99,9 +90,8 @@ void NoticeBoard::reset()
     const std::lock_guard lock(m_mutex);
     m_waiting.clear();
     m_saveFailing = false;
-    m_packToldOf = false;
-    m_watchesPack = false;
-    m_firstFault.clear();
+    m_packFilesTold.clear();
+    m_unmadeToldOf = false;
 }
 
 }  // namespace tavro

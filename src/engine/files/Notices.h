@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Log.h"
 #include "engine/files/Settings.h"
 
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,7 +31,7 @@ struct Notice {
 
 /// Gathers notices from any thread until the platform side takes them on the main thread. Each fault is told once
 /// while it lasts: a failed save until a save succeeds again, so that a fault that comes back is told again, and a
-/// damaged pack once a run, since nothing mends it before the game is installed again.
+/// damaged file of the pack once a run, since nothing mends it before the game is installed again.
 class NoticeBoard final {
 public:
     static NoticeBoard& instance();
@@ -41,11 +41,12 @@ public:
     void reportSave(bool written, const std::string& path, const std::string& reason);
     /// What the opening of the saves at `path` found amiss, if anything.
     void reportSavesTrouble(Settings::Trouble trouble, const std::string& path);
-    /// From now on the first miss or error is kept: the likeliest cause of a screen or pet that then cannot be made.
-    void watchPack();
-    /// Of a pack file, or a part of one, that the game could not do without: the fault first logged since the watch
-    /// began, which names it, or else `fallback`.
-    void reportDamagedPack(const std::string& fallback);
+    /// Of a file of the pack that is missing or damaged, by the name it is looked for by: each is told once a run, by
+    /// `path`, since nothing mends it before the game is installed again.
+    void reportDamagedPack(const std::string& packName, const std::string& path);
+    /// Of a screen or a pet that could not be made: told by `what` only when no file of the pack has been told of this
+    /// run, since a file that has is the likelier cause, and its box has said what mends it.
+    void reportUnmade(const std::string& what);
 
     /// Oldest first; each is taken once.
     std::vector<Notice> take();
@@ -56,12 +57,8 @@ private:
     std::mutex m_mutex;
     std::vector<Notice> m_waiting;
     bool m_saveFailing = false;
-    bool m_packToldOf = false;
-    bool m_watchesPack = false;
-    std::string m_firstFault;
-    LogObserver m_faults{[this](LogLevel level, const std::string& line) { noteFault(level, line); }};
-
-    void noteFault(LogLevel level, const std::string& line);
+    std::set<std::string> m_packFilesTold;
+    bool m_unmadeToldOf = false;
 };
 
 }  // namespace tavro

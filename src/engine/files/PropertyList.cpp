@@ -92,7 +92,10 @@ std::optional<Value> parsePropertyList(std::string_view xml, const std::string& 
 std::optional<Value> readPropertyList(const std::string& file)
 {
     const auto data = Files::instance().readData(file);
-    return data ? parsePropertyList(asText(*data), file) : std::nullopt;
+    auto list = data ? parsePropertyList(asText(*data), file) : std::nullopt;
+    if (data && !list)
+        Files::instance().tellDamaged(file);
+    return list;
 }
 
 }  // namespace tavro

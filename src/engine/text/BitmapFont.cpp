@@ -72,7 +72,10 @@ private:
 std::shared_ptr<Font> Font::bitmap(const std::string& file)
 {
     const auto text = Files::instance().readText(file);
-    const auto page = text ? Image::load(file.substr(0, file.rfind('.')) + ".png") : std::nullopt;
+    const std::string pageFile = file.substr(0, file.rfind('.')) + ".png";
+    const auto page = text ? Image::load(pageFile) : std::nullopt;
+    if (text && !page)
+        Files::instance().tellDamaged(pageFile);
     if (!page)
         return nullptr;
 
@@ -80,6 +83,7 @@ std::shared_ptr<Font> Font::bitmap(const std::string& file)
     if (font->read(*text, *page))
         return font;
     logError("%s is not a valid bitmap font", file.c_str());
+    Files::instance().tellDamaged(file);
     return nullptr;
 }
 

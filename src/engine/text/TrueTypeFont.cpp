@@ -24,8 +24,10 @@ Face openFace(const std::string& file, int size)
     [[maybe_unused]] static const int started = TTF_Init();
     const std::string path = Files::instance().require(file);
     Face face(path.empty() ? nullptr : TTF_OpenFont(path.c_str(), size), TTF_CloseFont);
-    if (!face && !path.empty())
+    if (!face && !path.empty()) {
         logError("%s is not a valid font", file.c_str());
+        Files::instance().tellDamaged(file);
+    }
     return face;
 }
 

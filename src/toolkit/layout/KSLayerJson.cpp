@@ -1,6 +1,7 @@
 #include "toolkit/layout/KSLayerJson.h"
 
 #include "engine/core/Log.h"
+#include "engine/files/Files.h"
 #include "engine/text/Label.h"
 #include "toolkit/layout/KSLayerJson1x.h"
 #include "toolkit/layout/KSLayerJson2x.h"
@@ -58,6 +59,7 @@ bool KSLayerJson::initFromJson(const Value& root, const std::string& file)
 {
     if (!hasShapeOfLayout(root)) {
         logError("%s is not a layout", file.c_str());
+        Files::instance().tellDamaged(file);
         return false;
     }
 
@@ -165,8 +167,10 @@ void KSLayerJson::alignVerticalList(Node& node, JsonNodeType type)
 
 bool KSLayerJson::expectAnimation(bool found, const std::string& name) const
 {
-    if (!found)
+    if (!found) {
         reportMiss("The layout %s has no animation \"%s\"", m_file.c_str(), name.c_str());
+        Files::instance().tellDamaged(m_file);
+    }
     return found;
 }
 

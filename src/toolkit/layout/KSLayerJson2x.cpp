@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/drawables/ParticleSystem.h"
 #include "engine/drawables/TileMap.h"
+#include "engine/files/Files.h"
 #include "engine/text/Label.h"
 #include "toolkit/nodes/KSButton.h"
 
@@ -157,6 +158,7 @@ bool KSLayerJson2x::mayNest(const std::string& file) const
     for (const KSLayerJson2x* link = this; link; link = link->m_outer) {
         if (link->getJsonFileName() == file || ++depth > MaxNesting) {
             logError("%s nests %s within itself, or too deep", getJsonFileName().c_str(), file.c_str());
+            Files::instance().tellDamaged(getJsonFileName());
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #include "toolkit/layout/LayoutMisses.h"
 
 #include "engine/core/Log.h"
+#include "engine/files/Files.h"
 #include "engine/scene/NameLookups.h"
 
 namespace tavro {
@@ -12,6 +13,9 @@ void LayoutMisses::report(const std::string& file, std::string_view kind, std::s
     const std::string where = parent.empty() ? "" : formatText(" in \"%s\"", std::string(parent).c_str());
     reportMiss("The layout %s has no %s%s%s", file.c_str(), std::string(kind).c_str(), what.c_str(), where.c_str());
     NameLookups::noteMiss(file, name, parent);
+    // A node looked for outside any layout names no file, but a screen.
+    if (Files::instance().exists(file))
+        Files::instance().tellDamaged(file);
 }
 
 }  // namespace tavro

@@ -1,4 +1,5 @@
 #include "engine/core/Text.h"
+#include "engine/files/Files.h"
 #include "engine/render/TextureCache.h"
 #include "skeleton/SlotTextures.h"
 #include "toolkit/skeleton/KSSkeletonAnimation.h"
@@ -143,6 +144,8 @@ bool KSSkeletonAnimation::setSlotAttachmentTexture(const std::string& slot, cons
                                                    const std::string& file)
 {
     const auto image = Image::load(file);
+    if (!image)
+        Files::instance().tellDamaged(file);
     return image && setSlotAttachmentTexture(slot, attachment, &*image);
 }
 

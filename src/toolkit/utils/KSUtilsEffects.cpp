@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/files/Files.h"
 #include "toolkit/utils/KSUtils.h"
 
 #include <algorithm>
@@ -32,6 +33,7 @@ void KSUtils::addEffect(Text name, Text path)
 {
     if (!fileExists(path)) {
         reportMiss("WARNING addEffect: Not found sound file: %s", path.c_str());
+        Files::instance().tellDamaged(path);
         return;
     }
     effects().push_back({name, path});

@@ -2,6 +2,7 @@
 
 #include "engine/files/FolderLock.h"
 #include "engine/files/Language.h"
+#include "engine/files/Notices.h"
 #include "engine/files/Value.h"
 #include "support/EngineTest.h"
 #include "support/NoHandlesLeft.h"
@@ -73,6 +74,43 @@ TEST_F(FilesTest, OnlyAResourceThatIsAbsentIsAMiss)
     EXPECT_FALSE(files.readData("base"));
     EXPECT_THAT(misses, ElementsAre(HasSubstr("absent.png")));
     EXPECT_EQ(problems.size(), 3u);
+}
+
+/// A file of the pack goes by the name it is looked for by, in whichever search path it lies. A file of the saves is
+/// none, also where a search path lies within the saves, or the saves are one.
+TEST_F(FilesTest, APackFileGoesByTheNameItIsLookedFor)
+{
+    files.addSearchPath("zh-cn", true);
+    files.addSearchPath(saves.path() + "served");
+    for (const auto& [name, packName] : {std::pair<std::string, std::string>{"game/a.png", "game/a.png"},
+                                         {resources.path() + "game/a.png", "game/a.png"},
+                                         {resources.path() + "zh-cn/game/a.png", "game/a.png"},
+                                         {saves.path() + "served/game/a.png", "game/a.png"},
+                                         {saves.path() + "Game/HouseFile/House001/normal.png", ""},
+                                         {"/elsewhere/a.png", ""}})
+        EXPECT_EQ(files.packNameOf(name), packName) << name;
+
+    files.addSearchPath(saves.path());
+    EXPECT_EQ(files.packNameOf(saves.path() + "Game/HouseFile/House001/normal.png"), "");
+}
+
+/// Each file of the pack that is missing or refused is told once, where it lies or else where it belongs; nothing of
+/// the saves is.
+TEST_F(FilesTest, AMissingOrRefusedFileOfThePackIsToldOnce)
+{
+    NoticeBoard::instance().reset();
+    writeFile("broken.json", "{");
+    Files::writeAtomically(saves.path() + "broken.json", "{");
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_FALSE(files.readData("absent.png"));
+        EXPECT_FALSE(readJson("broken.json"));
+        EXPECT_FALSE(files.readData(saves.path() + "absent.png"));
+        EXPECT_FALSE(readJson(saves.path() + "broken.json"));
+    }
+    std::vector<std::string> told;
+    for (const Notice& notice : NoticeBoard::instance().take())
+        told.push_back(notice.detail);
+    EXPECT_THAT(told, ElementsAre(resources.path() + "absent.png", resources.path() + "broken.json"));
 }
 
 TEST_F(FilesTest, TheFilterChangesDataButNotText)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <unistd.h>
 
@@ -182,6 +183,26 @@ void PlayTest::serveInstead(const std::string& file, const std::string& text)
     ASSERT_TRUE(Files::createFolders(folderOf(folder + file)));
     ASSERT_TRUE(Files::writeAtomically(folder + file, text));
     Files::instance().addSearchPath(folder, true);
+    allowMisses();
+}
+
+void PlayTest::serveWithout(const std::string& file)
+{
+    namespace fs = std::filesystem;
+    // A pack of links to the pack's own files and folders, but for the folders on the way to the file, and the file.
+    fs::path from = Files::instance().getSearchPaths().back();
+    fs::path to = getDataFolder() + "pack";
+    for (const fs::path& part : fs::path(file)) {
+        ASSERT_TRUE(fs::exists(from / part)) << from / part;
+        fs::create_directory(to);
+        for (const auto& entry : fs::directory_iterator(from)) {
+            if (entry.path().filename() != part)
+                fs::create_symlink(entry.path(), to / entry.path().filename());
+        }
+        from /= part;
+        to /= part;
+    }
+    Files::instance().setResourceFolder(getDataFolder() + "pack");
     allowMisses();
 }
 

@@ -77,6 +77,8 @@ protected:
     void allowMisses() { m_allowsMisses = true; }
     /// Serves the game this text in place of the pack's file, and allows the misses that this brings.
     void serveInstead(const std::string& file, const std::string& text);
+    /// Serves the game the pack without the file, and allows the misses that this brings. Before the game launches.
+    void serveWithout(const std::string& file);
     /// Serves the layout with the damage for the play, which may end early, as when the screen is left unbuilt. Then
     /// the map must take a touch, and a miss of that layout must name what the damage took.
     void expectLeftForTheMap(const std::string& file, const LayoutDamage& damage, const std::function<void()>& play);
