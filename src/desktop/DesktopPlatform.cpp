@@ -3,6 +3,7 @@
 #include "desktop/Folders.h"
 #include "desktop/Texts.h"
 #include "desktop/movie/MoviePlayer.h"
+#include "engine/core/Text.h"
 #include "engine/drawables/Sprite.h"
 #include "engine/files/Files.h"
 #include "engine/files/Notices.h"
@@ -10,6 +11,7 @@
 #include "toolkit/bridge/Packing.h"
 #include "toolkit/utils/KSUtils.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -89,6 +91,18 @@ std::string systemName()
     return std::string(system.sysname) + ' ' + system.release;
 }
 
+/// One a line. A long list ends in the count of the rest, which the log names, so that the box still fits the window.
+std::string listOfFiles(const std::vector<std::string>& files)
+{
+    constexpr std::size_t MostFilesListed = 5;
+    std::string list;
+    for (std::size_t index = 0; index < std::min(files.size(), MostFilesListed); ++index)
+        list += (index > 0 ? "\n" : "") + files[index];
+    if (files.size() > MostFilesListed)
+        list += formatText("\n+ %zu", files.size() - MostFilesListed);
+    return list;
+}
+
 std::string secondsSinceBoot()
 {
     timespec time{};
@@ -109,8 +123,18 @@ void DesktopPlatform::showStartPicture()
 
 void DesktopPlatform::showNotices()
 {
-    for (const Notice& notice : NoticeBoard::instance().take())
-        show({.message = notice.getText().get(), .detail = notice.detail});
+    // The damaged files of the pack that wait at once share one box, so that the child is not met by a row of them.
+    std::vector<std::string> damagedFiles;
+    for (const Notice& notice : NoticeBoard::instance().take()) {
+        if (notice.kind == Notice::Kind::PackDamaged)
+            damagedFiles.push_back(notice.detail);
+        else
+            show({.message = notice.getText().get(), .detail = notice.detail});
+    }
+    if (damagedFiles.size() == 1)
+        show({.message = Notice{Notice::Kind::PackDamaged}.getText().get(), .detail = damagedFiles.front()});
+    else if (damagedFiles.size() > 1)
+        show({.message = texts::PackFilesDamaged.get(), .detail = listOfFiles(damagedFiles)});
 }
 
 void DesktopPlatform::send(PlatformAction action, const std::string& data)

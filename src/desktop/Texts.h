@@ -18,6 +18,11 @@ constexpr Text NotLocked{"The game cannot make sure that it runs only once with 
 constexpr Text NoResources{"The game's pictures and sounds are missing, so it cannot start. Installing the game again "
                            "mends this. It looked for them in:",
                            "游戏的图片和声音不见了，所以无法启动。重新安装游戏就能修复。游戏找过这些地方："};
+/// Several damaged files of the pack at once, listed below.
+constexpr Text PackFilesDamaged{
+    "Parts of the game are missing or damaged, so some of it cannot be shown. Installing the "
+    "game again mends this. The files are:",
+    "游戏的一些部分缺失或损坏，所以有些内容无法显示。重新安装游戏就能修复。这些文件是："};
 constexpr Text NoSavesFolder{"The game cannot start, because the folder for its saves cannot be made:",
                              "游戏无法启动，因为无法建立存档文件夹："};
 /// Of a folder for the saves that is a link to nothing.

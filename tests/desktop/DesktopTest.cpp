@@ -4,6 +4,7 @@
 #include "desktop/MessageBox.h"
 #include "desktop/Texts.h"
 #include "engine/files/Files.h"
+#include "engine/files/Notices.h"
 #include "play/SceneApplication.h"
 #include "play/support/PlayTest.h"
 #include "toolkit/utils/KSUtils.h"
@@ -203,6 +204,37 @@ TEST_F(DesktopSide, WithoutItsPicturesABoxIsDrawnPlainlyAndAnswersAClick)
     KSUtils::callaction_void(PlatformAction::Exit);
     click(placeOf(withText(texts::Yes.get())));
     EXPECT_TRUE(Director::instance().hasEnded());
+}
+
+/// The damaged files of the pack that wait at once share a box, whose list ends in a count of the rest, while a save
+/// that fails keeps a box of its own.
+TEST_F(DesktopSide, DamagedFilesOfThePackShareOneBox)
+{
+    NoticeBoard& board = NoticeBoard::instance();
+    std::string listed;
+    for (int file = 1; file <= 7; ++file) {
+        const std::string name = formatText("game/%d.png", file);
+        board.reportDamagedPack(name, "/pack/" + name);
+        if (file <= 5)
+            listed += (file > 1 ? "\n/pack/" : "/pack/") + name;
+    }
+    board.reportSave(false, "/saves/settings.json", "No space left on device");
+    side.showNotices();
+    placeOf(withText(listed + "\n+ 2"));
+    placeOf(withText(texts::PackFilesDamaged.get()));
+    placeOf(withText("/saves/settings.json: No space left on device"));
+    EXPECT_EQ(overlay->getChildCount(), 2);
+    screenshot("desktop/damaged-pack");
+    escape();
+    escape();
+    wait(1);
+    ASSERT_EQ(overlay->getChildCount(), 0);
+
+    board.reportDamagedPack("game/8.png", "/pack/game/8.png");
+    side.showNotices();
+    placeOf(withText(Notice{Notice::Kind::PackDamaged}.getText().get()));
+    placeOf(withText("/pack/game/8.png"));
+    EXPECT_EQ(overlay->getChildCount(), 1);
 }
 
 TEST_F(DesktopSide, QuestionsAnswerWithTheButton)
