@@ -57,6 +57,13 @@ Size frameOf(Size surface)
     return {surface.width, std::min(surface.height, surface.width / NarrowestShape)};
 }
 
+/// In place of the pack's typeface, where that is missing or damaged and a box must still be read.
+void useSystemTypeface()
+{
+    if (const std::string typeface = folders::systemTypeface(); !typeface.empty())
+        Font::replaceSystemFile(typeface);
+}
+
 /// Without a session bus, the libraries would start one for the sake of the screen saver, and the game starts no other
 /// program. The variable is the one they read first, and an address of this kind they refuse at once.
 void keepFromStartingABus()
@@ -96,11 +103,13 @@ void Desktop::findResources(const Options& options)
     const std::string resources = folders::findResources();
     if (!resources.empty()) {
         Files::instance().setResourceFolder(resources);
+        // A damaged typeface of the pack would leave every text empty, even that of the box that tells of it.
+        if (constexpr float AnySize = 32; !Font::system(AnySize))
+            useSystemTypeface();
         return;
     }
 
-    if (const std::string typeface = folders::systemTypeface(); !typeface.empty())
-        Font::replaceSystemFile(typeface);
+    useSystemTypeface();
     std::string line = "The game's resources are missing";
     std::string detail;
     for (const std::string& folder : folders::resourceFolders()) {

@@ -149,6 +149,7 @@ window() {
     local black='^000000$' picture='[1-9a-f]' id
     starts_nothing
     tells_of_damaged_saves
+    tells_of_damaged_pack
     "$tavro" --size 800x450 &
     game=$!
     eventually "the first save" test -f .local/share/tavro/settings.json
@@ -215,6 +216,39 @@ tells_of_damaged_saves() {
     click 400 320
     eventually "the message to close" hides 740 560 "$cream"
     eventually "a new save" test -f damaged/settings.json
+    kill -TERM "$game"
+    wait "$game" || fail "the game ended with status $?"
+    game=
+}
+
+# has_ink X Y WIDTH HEIGHT: a pixel of the display's region is as dark as the letters of a box.
+has_ink() {
+    ffmpeg -v error -f x11grab -draw_mouse 0 -video_size "$3x$4" -i "$DISPLAY+$1,$2" -frames:v 1 -pix_fmt rgb24 \
+        -f rawvideo - | od -An -tu1 -v | tr -s ' ' '\n' |
+        awk 'NF { rgb[n++ % 3] = $1; if (n % 3 == 0 && rgb[0] < 96 && rgb[1] < 64 && rgb[2] < 112) dark = 1 }
+             END { exit !dark }'
+}
+
+# A pack whose typefaces are damaged is told in a box that still has letters: the system's.
+tells_of_damaged_pack() {
+    local id cream='^f[c-f][e-f][0-9a-f]e' pack broken=broken/share/tavro
+    pack=$(realpath "$(dirname "$tavro")/../../assets")
+    mkdir -p broken/bin "$broken"
+    cp "$tavro" broken/bin/
+    for entry in "$pack"/*; do
+        [[ ${entry##*/} == fonts ]] || ln -s "$entry" "$broken/"
+    done
+    cp -r "$pack/fonts" "$broken/"
+    for font in "$broken"/fonts/*.tt[fc]; do
+        head -c 3000 /dev/urandom >"$font"
+    done
+    broken/bin/tavro --size 800x450 --data-dir unbroken 2>said.txt &
+    game=$!
+    id=$(timeout 60 xdotool search --sync --all --pid "$game" --name '^Tavro Game$')
+    xdotool windowmove "$id" 500 400
+    eventually "the message of the damaged pack" shows 740 560 "$cream"
+    has_ink 750 540 300 160 || fail "the message of the damaged pack has no letters"
+    grep -q "Quicksand-Bold.ttf is not a valid font" said.txt || fail "the game said: $(<said.txt)"
     kill -TERM "$game"
     wait "$game" || fail "the game ended with status $?"
     game=

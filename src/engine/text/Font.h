@@ -25,8 +25,8 @@ public:
 
     /// The game's own typeface.
     static std::shared_ptr<Font> system(float size);
-    /// In place of the game's own typeface, for a platform side that must tell that the pack is missing. It is called
-    /// before any label is made.
+    /// In place of the game's own typeface, for a platform side that must tell that the pack, or its typeface, is
+    /// missing or damaged. It is called before any label is made.
     static void replaceSystemFile(std::string file);
     /// White glyphs. Those that the file lacks come from the game's fallback typeface.
     static std::shared_ptr<Font> trueType(const std::string& file, float size);
