@@ -123,7 +123,6 @@ void DesktopPlatform::showStartPicture()
 
 void DesktopPlatform::showNotices()
 {
-    // The damaged files of the pack that wait at once share one box, so that the child is not met by a row of them.
     std::vector<std::string> damagedFiles;
     for (const Notice& notice : NoticeBoard::instance().take()) {
         if (notice.kind == Notice::Kind::PackDamaged)
@@ -131,10 +130,24 @@ void DesktopPlatform::showNotices()
         else
             show({.message = notice.getText().get(), .detail = notice.detail});
     }
-    if (damagedFiles.size() == 1)
-        show({.message = Notice{Notice::Kind::PackDamaged}.getText().get(), .detail = damagedFiles.front()});
-    else if (damagedFiles.size() > 1)
-        show({.message = texts::PackFilesDamaged.get(), .detail = listOfFiles(damagedFiles)});
+    if (!damagedFiles.empty())
+        showDamagedFiles(std::move(damagedFiles));
+}
+
+void DesktopPlatform::showDamagedFiles(std::vector<std::string> files)
+{
+    // The files of a box that is still open are listed again in the new one, so that the child is not met by a row of
+    // boxes.
+    if (m_damagedPackBox && !m_damagedPackBox->isClosing()) {
+        files.insert(files.begin(), m_filesInBox.begin(), m_filesInBox.end());
+        m_damagedPackBox->close();
+    }
+    const char* message =
+        files.size() == 1 ? Notice{Notice::Kind::PackDamaged}.getText().get() : texts::PackFilesDamaged.get();
+    const auto box = makeRef<MessageBox>(MessageBox::Content{.message = message, .detail = listOfFiles(files)});
+    m_overlay.show(box, Overlay::Depth::Message);
+    m_damagedPackBox = box;
+    m_filesInBox = std::move(files);
 }
 
 void DesktopPlatform::send(PlatformAction action, const std::string& data)

@@ -17,7 +17,8 @@ public:
 
     /// Until the game says that its splash is over.
     void showStartPicture();
-    /// Those that the game has raised since the last call, each in a box of its own.
+    /// Those that the game has raised since the last call, each in a box of its own, but for the damaged files of the
+    /// pack, which share one.
     void showNotices();
 
     void send(PlatformAction action, const std::string& data) override;
@@ -29,11 +30,14 @@ private:
     void showExitPrompt();
     void showPicturePath(const char* message, const std::string& path);
     void playMovie(const std::string& data);
+    void showDamagedFiles(std::vector<std::string> files);
 
     Overlay& m_overlay;
     WeakPtr<Cover> m_startPicture;
     /// Why the folder last asked for could not be had, a folder a line; empty when it could.
     std::string m_folderTrouble;
+    WeakPtr<Cover> m_damagedPackBox;
+    std::vector<std::string> m_filesInBox;
 };
 
 }  // namespace tavro

@@ -206,34 +206,40 @@ TEST_F(DesktopSide, WithoutItsPicturesABoxIsDrawnPlainlyAndAnswersAClick)
     EXPECT_TRUE(Director::instance().hasEnded());
 }
 
-/// The damaged files of the pack that wait at once share a box, whose list ends in a count of the rest, while a save
-/// that fails keeps a box of its own.
+/// The damaged files of the pack share a box, whose list ends in a count of the rest, while a save that fails keeps a
+/// box of its own. A file told while the box is open joins it.
 TEST_F(DesktopSide, DamagedFilesOfThePackShareOneBox)
 {
     NoticeBoard& board = NoticeBoard::instance();
-    std::string listed;
-    for (int file = 1; file <= 7; ++file) {
-        const std::string name = formatText("game/%d.png", file);
-        board.reportDamagedPack(name, "/pack/" + name);
-        if (file <= 5)
-            listed += (file > 1 ? "\n/pack/" : "/pack/") + name;
-    }
+    const auto tell = [&](int file) {
+        board.reportDamagedPack(formatText("%d.png", file), formatText("/pack/%d.png", file));
+    };
+    for (int file = 1; file <= 7; ++file)
+        tell(file);
     board.reportSave(false, "/saves/settings.json", "No space left on device");
     side.showNotices();
-    placeOf(withText(listed + "\n+ 2"));
+    const std::string firstFive = "/pack/1.png\n/pack/2.png\n/pack/3.png\n/pack/4.png\n/pack/5.png";
+    placeOf(withText(firstFive + "\n+ 2"));
     placeOf(withText(texts::PackFilesDamaged.get()));
     placeOf(withText("/saves/settings.json: No space left on device"));
     EXPECT_EQ(overlay->getChildCount(), 2);
     screenshot("desktop/damaged-pack");
+
+    tell(8);
+    side.showNotices();
+    wait(1);
+    placeOf(withText(firstFive + "\n+ 3"));
+    EXPECT_EQ(overlay->getChildCount(), 2);
     escape();
     escape();
     wait(1);
     ASSERT_EQ(overlay->getChildCount(), 0);
 
-    board.reportDamagedPack("game/8.png", "/pack/game/8.png");
+    // Once the box is answered, a file is told in a box of its own.
+    tell(9);
     side.showNotices();
     placeOf(withText(Notice{Notice::Kind::PackDamaged}.getText().get()));
-    placeOf(withText("/pack/game/8.png"));
+    placeOf(withText("/pack/9.png"));
     EXPECT_EQ(overlay->getChildCount(), 1);
 }
 
