@@ -91,13 +91,14 @@ std::string systemName()
     return std::string(system.sysname) + ' ' + system.release;
 }
 
-/// One a line. A long list ends in the count of the rest, which the log names, so that the box still fits the window.
+/// One a line, each shortened. A long list ends in the count of the rest, which the log names, so that the box still
+/// fits the window.
 std::string listOfFiles(const std::vector<std::string>& files)
 {
     constexpr std::size_t MostFilesListed = 5;
     std::string list;
     for (std::size_t index = 0; index < std::min(files.size(), MostFilesListed); ++index)
-        list += (index > 0 ? "\n" : "") + files[index];
+        list += (index > 0 ? "\n" : "") + MessageBox::shortened(files[index]);
     if (files.size() > MostFilesListed)
         list += formatText("\n+ %zu", files.size() - MostFilesListed);
     return list;
