@@ -12,9 +12,6 @@
 namespace tavro {
 namespace {
 
-/// Each takes a process of its own, for a few seconds.
-constexpr std::uint32_t SeedsInSample = 3;
-
 /// Every file of the pack by the name the game looks it up by, sorted so that a seed always picks the same one.
 std::vector<std::string> filesOfThePack()
 {
@@ -31,10 +28,10 @@ std::vector<std::string> filesOfThePack()
 
 /// A file of the pack, chosen by the seed, is removed or cut short; a monkey plays on the map and in a game chosen by
 /// the seed too. Whenever the game has logged a miss or an error that names the file, a notice names it. Most files
-/// are not used on such a short road, so the sample here is small; TAVRO_MONKEY_SEED moves it, so that a loop in the
-/// shell tries many files:
+/// are not used on such a short road, so the sample here is of seeds that damage one that is: a sound, a picture of a
+/// game, a pet's atlas and a layout. TAVRO_MONKEY_SEED moves it, so that a loop in the shell tries many files:
 ///
-///     for seed in $(seq 0 3 297); do TAVRO_MONKEY_SEED=$seed play_player_tests --gtest_filter='*PackMonkey*'; done
+///     for seed in $(seq 0 299); do TAVRO_MONKEY_SEED=$seed play_player_tests --gtest_filter='*PackMonkey*/0'; done
 class PackMonkey : public PlayTest, public testing::WithParamInterface<std::uint32_t> {
 protected:
     PackMonkey()
@@ -101,12 +98,16 @@ TEST_P(PackMonkey, TellsTheFileThatItFoundDamaged)
     const bool logged = wasLogged(file);
     std::cout << "Seed " << seed << ": " << file << (logged ? " was logged" : " was not logged") << ", " << told.size()
               << " notices" << std::endl;
+    // Else the sample would pass without telling anything.
+    if (!offset) {
+        ASSERT_TRUE(logged) << "The sample's seeds no longer damage a file that is used: choose others";
+    }
     if (logged) {
         EXPECT_THAT(told, testing::Contains(testing::HasSubstr(file)));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, PackMonkey, testing::Range<std::uint32_t>(1, 1 + SeedsInSample));
+INSTANTIATE_TEST_SUITE_P(Sample, PackMonkey, testing::Values(4, 22, 27, 38));
 
 }  // namespace
 }  // namespace tavro
