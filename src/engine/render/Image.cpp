@@ -1,7 +1,9 @@
 #include "engine/render/Image.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/files/Files.h"
+#include "engine/render/JpegReader.h"
 #include "engine/render/Surface.h"
 
 #include <SDL_image.h>
@@ -21,11 +23,6 @@ constexpr int JpegQuality = 92;
 /// one cannot take all memory.
 constexpr std::int64_t MaxPixels = std::int64_t{1} << 25;
 
-struct PixelSize {
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-};
-
 std::int64_t bigEndianAt(std::string_view bytes, std::size_t at, int length)
 {
     std::int64_t value = 0;
@@ -43,35 +40,6 @@ std::optional<PixelSize> pngSize(std::string_view file)
     if (file.size() < HeaderEnd || file.substr(ChunkTypeAt, 4) != "IHDR")
         return std::nullopt;
     return PixelSize{bigEndianAt(file, WidthAt, 4), bigEndianAt(file, WidthAt + 4, 4)};
-}
-
-/// From the first frame header of a JPEG, found by walking its segments; nothing when the walk cannot reach one.
-std::optional<PixelSize> jpegSize(std::string_view file)
-{
-    constexpr std::uint8_t StartOfScan = 0xDA;
-    const auto isFrameHeader = [](std::uint8_t marker) {
-        // The others of 0xC0 to 0xCF are tables and arithmetic coding settings.
-        return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-    };
-    const auto standsAlone = [](std::uint8_t marker) { return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8); };
-
-    std::size_t at = 2;
-    while (at < file.size() && static_cast<std::uint8_t>(file[at]) == 0xFF) {
-        while (at < file.size() && static_cast<std::uint8_t>(file[at]) == 0xFF)
-            ++at;
-        if (at >= file.size())
-            break;
-        const auto marker = static_cast<std::uint8_t>(file[at++]);
-        if (standsAlone(marker))
-            continue;
-        if (marker == StartOfScan || at + 2 > file.size())
-            break;
-        const auto length = static_cast<std::size_t>(bigEndianAt(file, at, 2));
-        if (isFrameHeader(marker) && length >= 7 && at + 7 <= file.size())
-            return PixelSize{bigEndianAt(file, at + 5, 2), bigEndianAt(file, at + 3, 2)};
-        at += length;
-    }
-    return std::nullopt;
 }
 
 /// SDL_image loads its codecs at first use, which is not safe on several threads at once.
@@ -178,35 +146,20 @@ Bytes encodePng(const Image& image, bool withAlpha)
     return png;
 }
 
-bool isJpeg(std::string_view file)
+/// Its size comes from the header that libpng reads first. One that breaks off is not decoded, since the decoder
+/// would complete it with whatever it finds.
+std::optional<Image> loadPng(std::string_view file, std::string& problem)
 {
-    return file.starts_with("\xFF\xD8") && file.ends_with("\xFF\xD9");
-}
-
-/// What the header claims, which a decoder would make room for before it reads a single row.
-std::optional<PixelSize> claimedSize(std::string_view file)
-{
-    return isJpeg(file) ? jpegSize(file) : pngSize(file);
-}
-
-bool fitsATexture(PixelSize size)
-{
-    return size.width >= 1 && size.height >= 1 && size.width <= Image::MaxSide && size.height <= Image::MaxSide &&
-           size.width * size.height <= MaxPixels;
-}
-
-/// Null for a file that breaks off, which the decoders would complete with whatever they find. The caller has read its
-/// size from its header.
-Surface decode(std::string_view file)
-{
-    const bool jpeg = isJpeg(file);
-    const bool png = file.starts_with("\x89PNG") && file.rfind("IEND\xAE\x42\x60\x82") != std::string_view::npos;
-    if (!jpeg && !png)
-        return nullptr;
+    const auto size = pngSize(file);
+    if (size)
+        problem = Image::describeUnloadable(*size);
+    if (!size || !problem.empty() || !file.starts_with("\x89PNG") ||
+        file.rfind("IEND\xAE\x42\x60\x82") == std::string_view::npos)
+        return std::nullopt;
 
     prepareCodecs();
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    return Surface(IMG_LoadTyped_RW(stream, SDL_TRUE, jpeg ? "JPG" : "PNG"));
+    return toImage(Surface(IMG_LoadTyped_RW(stream, SDL_TRUE, "PNG")));
 }
 
 bool isUsed(Color4 pixel)
@@ -226,6 +179,17 @@ Color4 unpremultiplied(Color4 pixel)
 
 }  // namespace
 
+std::string Image::describeUnloadable(PixelSize size)
+{
+    const auto width = static_cast<intmax_t>(size.width);
+    const auto height = static_cast<intmax_t>(size.height);
+    if (size.width < 1 || size.height < 1)
+        return formatText("it is %jd x %jd pixels", width, height);
+    if (size.width > MaxSide || size.height > MaxSide || size.width * size.height > MaxPixels)
+        return formatText("its %jd x %jd pixels are more than any texture can hold", width, height);
+    return {};
+}
+
 Image::Image(int width, int height, Color4 fill, Alpha alpha)
     : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_alpha(alpha), m_pixels(indexOf(0, m_height), fill)
 {
@@ -237,19 +201,20 @@ std::optional<Image> Image::load(const std::string& file, Alpha alpha)
     if (!data)
         return std::nullopt;
     const std::string_view bytes = asText(*data);
-    const auto size = claimedSize(bytes);
-    if (size && !fitsATexture(*size)) {
-        logError("%s is not a valid picture: its %jd x %jd pixels are more than any texture can hold", file.c_str(),
-                 static_cast<intmax_t>(size->width), static_cast<intmax_t>(size->height));
+    std::string problem;
+    std::optional<Image> image;
+    if (bytes.starts_with("\xFF\xD8")) {
+        JpegReader reader(bytes);
+        image = reader.read();
+        problem = reader.getProblem();
+    } else {
+        image = loadPng(bytes, problem);
+    }
+    if (!image) {
+        logError("%s is not a valid picture%s%s", file.c_str(), problem.empty() ? "" : ": ", problem.c_str());
         return std::nullopt;
     }
-
-    // One whose size cannot be read before decoding is not decoded at all.
-    auto image = size ? toImage(decode(bytes)) : std::nullopt;
-    if (image)
-        image->convertTo(alpha);
-    else
-        logError("%s is not a valid picture", file.c_str());
+    image->convertTo(alpha);
     return image;
 }
 

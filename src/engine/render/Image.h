@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +14,12 @@ namespace tavro {
 /// Whether the colour channels of a picture have been multiplied by its alpha.
 enum class Alpha { Premultiplied, Straight };
 
+/// A size in whole pixels as a file's header claims it, which may be far beyond any that loads.
+struct PixelSize {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+};
+
 /// A picture in memory, 8-bit RGBA. Files have their top row first. It may be used on any thread.
 class Image final {
 public:
@@ -22,6 +29,8 @@ public:
     Image() = default;
     Image(int width, int height, Color4 fill = {}, Alpha alpha = Alpha::Premultiplied);
 
+    /// Why a picture of this size is not loaded, in words that follow "is not a valid picture: "; empty when it is.
+    static std::string describeUnloadable(PixelSize size);
     /// From a PNG or JPEG file. A missing or malformed one is logged and gives nothing.
     static std::optional<Image> load(const std::string& file, Alpha alpha = Alpha::Premultiplied);
     /// Replaces the file atomically with the bytes as they are: JPEG for ".jpg" and ".jpeg", otherwise PNG.

@@ -1,5 +1,7 @@
 #include "DrawingTest.h"
+#include "JpegSamples.h"
 #include "engine/files/Files.h"
+#include "engine/render/JpegReader.h"
 #include "engine/render/TextureCache.h"
 #include "support/PictureBomb.h"
 
@@ -15,6 +17,7 @@ using PictureTest = DrawingTest;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST_F(PictureTest, SavesByEndingAndLoadsPremultipliedUnlessAskedNotTo)
 {
@@ -103,6 +106,85 @@ TEST_F(PictureTest, APictureLargerThanAnyTextureIsRefusedUndecodedByNameAndSize)
     // Up to the bounds, a picture loads.
     const Image longest(Image::MaxSide, 2, Red);
     EXPECT_EQ(Image::load(writePicture("longest.png", longest))->getSize(), longest.getSize());
+
+    // One of no pixels holds nothing, rather than too much.
+    problems.clear();
+    EXPECT_FALSE(Image::load(writeFile("flat.png", pictureBomb(16, 0))));
+    EXPECT_THAT(problems,
+                ElementsAre(AllOf(HasSubstr("flat.png is not a valid picture: "), Not(HasSubstr("texture")))));
+}
+
+TEST_F(PictureTest, EveryKindOfJpegLoadsAsItsDecoderReadsIt)
+{
+    const Image painted = paintQuarters();
+    const JpegParts parts(encodeJpeg(painted, JpegKind::Baseline));
+    const std::string fill = "\xFF\xFF\xFF";
+    for (const auto& [name, bytes] : {
+             std::pair{"baseline.jpg", encodeJpeg(painted, JpegKind::Baseline)},
+             {"progressive.jpg", encodeJpeg(painted, JpegKind::Progressive)},
+             {"inks.jpg", encodeJpeg(painted, JpegKind::Inks)},
+             {"arithmetic.jpg", encodeJpeg(painted, JpegKind::Arithmetic)},
+             // Fill bytes may stand before any marker.
+             {"fill.jpg", "\xFF\xD8" + fill + parts.tables + fill + parts.frameHeader + fill + parts.scans},
+             // Its size is that of the frame, not of bytes that look like one.
+             {"comment.jpg",
+              "\xFF\xD8" + jpegComment(parts.frame(60000, 60000)) + parts.tables + parts.frameHeader + parts.scans},
+         }) {
+        SCOPED_TRACE(name);
+        const auto image = Image::load(writeFile(name, bytes));
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->getSize(), painted.getSize());
+        for (const auto& [x, y] : {std::pair{3, 3}, {16, 3}, {3, 16}, {16, 16}})
+            EXPECT_TRUE(isNear(image->at(x, y), painted.at(x, y), 12)) << x << "," << y;
+    }
+    EXPECT_THAT(problems, testing::IsEmpty());
+
+    // As many scans as are allowed: a grey picture, each coefficient on its own.
+    EXPECT_EQ(Image::load(writeFile("scans.jpg", encodeJpegInScans(64, 48, JpegReader::MaxScans)))->getSize(),
+              Size(64, 48));
+}
+
+TEST_F(PictureTest, ACraftedJpegIsRefusedByNameBeforeItCostsMoreThanItsSize)
+{
+    const JpegParts parts(encodeJpeg(paintQuarters(), JpegKind::Baseline));
+    const auto stuffed = [&](std::uint16_t side) {
+        // The decoder skips the pair FF 00 as filler. Taken as a marker with a length, it jumps over the true frame
+        // header into the comment, which holds one of one pixel.
+        const std::string frame = parts.frame(side, side);
+        const auto jump = static_cast<char>(2 + frame.size() + 4);
+        return std::string("\xFF\xD8\xFF\0\0", 5) + jump + frame + jpegComment(parts.frame(1, 1)) + parts.tables +
+               parts.scans;
+    };
+    const std::string progressive = encodeJpeg(paintQuarters(), JpegKind::Progressive);
+    const std::string cut = progressive.substr(0, progressive.size() / 2);
+    const auto words = [](const std::string& text) { return testing::Matcher<const std::string&>(HasSubstr(text)); };
+
+    const std::tuple<const char*, std::string, testing::Matcher<const std::string&>, bool> cases[] = {
+        {"stuffed.jpg", stuffed(60000), words("extraneous bytes"), false},
+        {"stuffed_less.jpg", stuffed(12000), words("extraneous bytes"), false},
+        {"stray.jpg", "\xFF\xD8" + parts.tables + "\x12\x34" + parts.frameHeader + parts.scans,
+         words("extraneous bytes"), false},
+        {"filled.jpg", "\xFF\xD8" + parts.tables + "\xFF\xFF\xFF" + parts.frame(60000, 60000) + parts.scans,
+         words("its 60000 x 60000 pixels are more than any texture can hold"), false},
+        {"empty.jpg", "\xFF\xD8" + parts.tables + parts.frame(16, 0) + parts.scans,
+         AllOf(HasSubstr("is not a valid picture: "), Not(HasSubstr("texture"))), false},
+        {"cut.jpg", cut, words("breaks off"), false},
+        // Each scan is a pass over the whole picture: valid ones of one coefficient each, and refinements of bits
+        // already refined, as a file of a few kilobytes can hold by the thousand.
+        {"scans.jpg", encodeJpegInScans(64, 48, JpegReader::MaxScans + 1),
+         words(formatText("more than %d scans", JpegReader::MaxScans)), true},
+        {"refined.jpg", repeatLastScan(progressive, 1000), words("progression"), true},
+    };
+    for (const auto& [name, bytes, refusal, decodesFirst] : cases) {
+        SCOPED_TRACE(name);
+        problems.clear();
+        EXPECT_FALSE(Image::load(writeFile(name, bytes)));
+        EXPECT_THAT(problems, ElementsAre(AllOf(HasSubstr(std::string(name) + " is not a valid picture"), refusal)));
+
+        JpegReader reader(bytes);
+        EXPECT_FALSE(reader.read());
+        EXPECT_EQ(reader.getWorkDone() > 0, decodesFirst) << reader.getWorkDone();
+    }
 }
 
 TEST_F(PictureTest, APurgeKeepsWhatIsShownAndAMissingFileMayAppearLater)
