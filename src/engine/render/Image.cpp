@@ -4,6 +4,7 @@
 #include "engine/core/Text.h"
 #include "engine/files/Files.h"
 #include "engine/render/JpegReader.h"
+#include "engine/render/PngReader.h"
 #include "engine/render/Surface.h"
 
 #include <SDL_image.h>
@@ -23,29 +24,10 @@ constexpr int JpegQuality = 92;
 /// one cannot take all memory.
 constexpr std::int64_t MaxPixels = std::int64_t{1} << 25;
 
-std::int64_t bigEndianAt(std::string_view bytes, std::size_t at, int length)
-{
-    std::int64_t value = 0;
-    for (int index = 0; index < length; ++index)
-        value = value << 8 | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(index)]);
-    return value;
-}
-
-/// From the header of a PNG, which the first chunk gives.
-std::optional<PixelSize> pngSize(std::string_view file)
-{
-    constexpr std::size_t ChunkTypeAt = 12;
-    constexpr std::size_t WidthAt = 16;
-    constexpr std::size_t HeaderEnd = 24;
-    if (file.size() < HeaderEnd || file.substr(ChunkTypeAt, 4) != "IHDR")
-        return std::nullopt;
-    return PixelSize{bigEndianAt(file, WidthAt, 4), bigEndianAt(file, WidthAt + 4, 4)};
-}
-
 /// SDL_image loads its codecs at first use, which is not safe on several threads at once.
 void prepareCodecs()
 {
-    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_JPG);
     // Surfaces share these. Held for good, none is ever made on one thread and then used or freed on another, which
     // SDL does behind a lock that ThreadSanitizer cannot see.
     [[maybe_unused]] static const SDL_PixelFormat* const formats[] = {SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32),
@@ -146,22 +128,6 @@ Bytes encodePng(const Image& image, bool withAlpha)
     return png;
 }
 
-/// Its size comes from the header that libpng reads first. One that breaks off is not decoded, since the decoder
-/// would complete it with whatever it finds.
-std::optional<Image> loadPng(std::string_view file, std::string& problem)
-{
-    const auto size = pngSize(file);
-    if (size)
-        problem = Image::describeUnloadable(*size);
-    if (!size || !problem.empty() || !file.starts_with("\x89PNG") ||
-        file.rfind("IEND\xAE\x42\x60\x82") == std::string_view::npos)
-        return std::nullopt;
-
-    prepareCodecs();
-    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    return toImage(Surface(IMG_LoadTyped_RW(stream, SDL_TRUE, "PNG")));
-}
-
 bool isUsed(Color4 pixel)
 {
     return pixel != Color4::Transparent;
@@ -208,10 +174,10 @@ std::optional<Image> Image::load(const std::string& file, Alpha alpha)
         image = reader.read();
         problem = reader.getProblem();
     } else {
-        image = loadPng(bytes, problem);
+        image = readPng(bytes, problem);
     }
     if (!image) {
-        logError("%s is not a valid picture%s%s", file.c_str(), problem.empty() ? "" : ": ", problem.c_str());
+        logError("%s is not a valid picture: %s", file.c_str(), problem.c_str());
         return std::nullopt;
     }
     image->convertTo(alpha);

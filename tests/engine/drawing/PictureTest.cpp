@@ -6,9 +6,12 @@
 #include "support/PictureBomb.h"
 
 #include <gmock/gmock.h>
+#include <png.h>
 
 #include <algorithm>
+#include <ctime>
 #include <tuple>
+#include <vector>
 
 namespace tavro {
 namespace {
@@ -112,6 +115,156 @@ TEST_F(PictureTest, APictureLargerThanAnyTextureIsRefusedUndecodedByNameAndSize)
     EXPECT_FALSE(Image::load(writeFile("flat.png", pictureBomb(16, 0))));
     EXPECT_THAT(problems,
                 ElementsAre(AllOf(HasSubstr("flat.png is not a valid picture: "), Not(HasSubstr("texture")))));
+}
+
+/// Opaque red rows of a picture `side` pixels wide and high, deflated, after which the data goes on to inflate to
+/// `extraMiB` more of zeros: blocks that each start afresh, so that one can stand for all.
+std::string redRowsThenZeros(int side, int extraMiB)
+{
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    const auto pack = [&](const std::string& bytes) {
+        std::string packed(deflateBound(&stream, bytes.size()) + 64, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+        stream.avail_in = static_cast<uInt>(bytes.size());
+        stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+        stream.avail_out = static_cast<uInt>(packed.size());
+        deflate(&stream, Z_FULL_FLUSH);
+        packed.resize(packed.size() - stream.avail_out);
+        return packed;
+    };
+    std::string rows;
+    for (int y = 0; y < side; ++y) {
+        rows += '\0';
+        for (int x = 0; x < side; ++x)
+            rows += std::string("\xFF\0\0\xFF", 4);
+    }
+    const std::string zeros(1 << 20, '\0');
+    std::string data = pack(rows);
+    const std::string block = pack(zeros);
+    deflateEnd(&stream);
+
+    auto check = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(rows.data()), rows.size());
+    const auto zerosCheck = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(zeros.data()), zeros.size());
+    for (int count = 0; count < extraMiB; ++count) {
+        data += block;
+        check = adler32_combine(check, zerosCheck, static_cast<z_off_t>(zeros.size()));
+    }
+    // An empty last block, and the check of all that came before.
+    data += std::string("\x03\x00", 2);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        data += static_cast<char>(check >> shift);
+    return pngOf(static_cast<std::uint32_t>(side), static_cast<std::uint32_t>(side), data);
+}
+
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+TEST_F(PictureTest, APngIsReadToItsLastRowAndNoFurther)
+{
+    // Four GiB that a file of four MiB holds, which takes seconds to inflate.
+    const std::string file = writeFile("long.png", redRowsThenZeros(16, 4096));
+    const double start = threadSeconds();
+    const auto image = Image::load(file);
+    const double seconds = threadSeconds() - start;
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->getSize(), Size(16, 16));
+    EXPECT_EQ(image->at(15, 15), Red);
+    EXPECT_LT(seconds, 1.0);
+}
+
+/// A PNG that libpng writes of the picture, in one of the forms that a file may take. Grey takes the red channel, and
+/// a palette holds the picture's colours.
+std::string encodePng(const Image& image, int colorType, int bitDepth, int interlace)
+{
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp self, png_bytep data, std::size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(self))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    const auto width = static_cast<png_uint_32>(image.getWidth());
+    png_set_IHDR(png, info, width, static_cast<png_uint_32>(image.getHeight()), bitDepth, colorType, interlace,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+
+    std::vector<png_color> palette;
+    std::vector<png_byte> alphas;
+    std::vector<std::vector<png_byte>> rows;
+    for (int y = 0; y < image.getHeight(); ++y) {
+        auto& row = rows.emplace_back();
+        for (int x = 0; x < image.getWidth(); ++x) {
+            const Color4 pixel = image.at(x, y);
+            if (colorType == PNG_COLOR_TYPE_PALETTE) {
+                row.push_back(static_cast<png_byte>(palette.size()));
+                palette.push_back({pixel.r, pixel.g, pixel.b});
+                alphas.push_back(pixel.a);
+                continue;
+            }
+            std::vector<png_byte> channels{pixel.r};
+            if (colorType & PNG_COLOR_MASK_COLOR)
+                channels.insert(channels.end(), {pixel.g, pixel.b});
+            if (colorType & PNG_COLOR_MASK_ALPHA)
+                channels.push_back(pixel.a);
+            for (const png_byte channel : channels) {
+                // Sixteen bits repeat the byte, which stripping gives back.
+                row.push_back(channel);
+                if (bitDepth == 16)
+                    row.push_back(channel);
+            }
+        }
+    }
+    if (!palette.empty()) {
+        png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+        png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
+    }
+    std::vector<png_bytep> rowPointers;
+    for (auto& row : rows)
+        rowPointers.push_back(row.data());
+    png_set_rows(png, info, rowPointers.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+TEST_F(PictureTest, EveryFormOfPngLoadsAsStraightColours)
+{
+    // Odd sizes, so that each pass of an interlaced one has rows of its own.
+    Image painted(11, 7, {}, Alpha::Straight);
+    for (int y = 0; y < painted.getHeight(); ++y) {
+        for (int x = 0; x < painted.getWidth(); ++x)
+            painted.at(x, y) = {static_cast<std::uint8_t>(x * 23), static_cast<std::uint8_t>(y * 37),
+                                static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(255 - x * 9)};
+    }
+    for (const auto& [name, colorType, bitDepth, interlace] : {
+             std::tuple{"grey.png", PNG_COLOR_TYPE_GRAY, 8, PNG_INTERLACE_NONE},
+             {"grey_alpha.png", PNG_COLOR_TYPE_GRAY_ALPHA, 8, PNG_INTERLACE_NONE},
+             {"palette.png", PNG_COLOR_TYPE_PALETTE, 8, PNG_INTERLACE_NONE},
+             {"deep.png", PNG_COLOR_TYPE_RGB, 16, PNG_INTERLACE_NONE},
+             {"interlaced.png", PNG_COLOR_TYPE_RGB_ALPHA, 8, PNG_INTERLACE_ADAM7},
+         }) {
+        SCOPED_TRACE(name);
+        const auto image =
+            Image::load(writeFile(name, encodePng(painted, colorType, bitDepth, interlace)), Alpha::Straight);
+        ASSERT_TRUE(image);
+        ASSERT_EQ(image->getSize(), painted.getSize());
+        const bool gray = (colorType & PNG_COLOR_MASK_COLOR) == 0;
+        const bool alpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || colorType == PNG_COLOR_TYPE_PALETTE;
+        for (int y = 0; y < painted.getHeight(); ++y) {
+            for (int x = 0; x < painted.getWidth(); ++x) {
+                const Color4 pixel = painted.at(x, y);
+                const Color4 expected{pixel.r, gray ? pixel.r : pixel.g, gray ? pixel.r : pixel.b,
+                                      alpha ? pixel.a : Opaque};
+                ASSERT_EQ(image->at(x, y), expected) << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(PictureTest, EveryKindOfJpegLoadsAsItsDecoderReadsIt)
