@@ -216,7 +216,7 @@ TEST_F(DesktopSide, DamagedFilesOfThePackShareOneBox)
     };
     for (int file = 1; file <= 7; ++file)
         tell(file);
-    board.reportSave(false, "/saves/settings.json", "No space left on device");
+    board.reportSave("/saves/settings.json", std::make_error_code(std::errc::no_space_on_device));
     side.showNotices();
     const std::string firstFive = "/pack/1.png\n/pack/2.png\n/pack/3.png\n/pack/4.png\n/pack/5.png";
     placeOf(withText(firstFive + "\n+ 2"));

@@ -47,18 +47,45 @@ std::uintmax_t sizeBoundOf(std::string_view path)
     return bound == SizeBounds.end() ? OtherBound : bound->bytes;
 }
 
+WriteFailure failureOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return WriteFailure::Folder;
+    if (S_ISFIFO(mode))
+        return WriteFailure::Fifo;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return WriteFailure::Device;
+    return S_ISSOCK(mode) ? WriteFailure::Socket : WriteFailure::UnknownKind;
+}
+
+/// What stands in a file's place, by WriteFailure from Folder on.
+constexpr std::array<const char*, 5> KindNames{"a folder", "a FIFO", "a device", "a socket", "of an unknown kind"};
+
 /// For a log line that tells why something that is no regular file was not used.
 const char* kindOf(mode_t mode)
 {
-    if (S_ISDIR(mode))
-        return "a folder";
-    if (S_ISFIFO(mode))
-        return "a FIFO";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    return "of an unknown kind";
+    return KindNames.at(static_cast<std::size_t>(failureOf(mode)) - 1);
+}
+
+/// The words are those of the log lines about a read, so that a box and the log say the same.
+class WriteFailures final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "write"; }
+
+    std::string message(int code) const override
+    {
+        const auto failure = static_cast<WriteFailure>(code);
+        if (failure == WriteFailure::Unencodable)
+            return "the picture cannot be encoded";
+        if (failure < WriteFailure::Folder || failure > WriteFailure::UnknownKind)
+            return "unknown failure";
+        return formatText("it is %s, not a regular file", KindNames.at(static_cast<std::size_t>(code) - 1));
+    }
+};
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
 }
 
 /// Closes the file when it goes. Opening never blocks, as it would for good on a FIFO that nobody writes to.
@@ -166,33 +193,45 @@ int createTemporary(const std::string& path, std::string& temporary)
 
 /// The synced write replaces only a regular file, or nothing: a rename over a device node or a FIFO would put the
 /// picture or the save in its place. A link counts as what it leads to, and a regular file that is replaced keeps its
-/// mode. Logs why it refuses, and leaves the reason in errno for the caller to tell.
-bool mayReplace(const std::string& path, int temporary)
+/// mode.
+std::error_code whyNotReplace(const std::string& path, int temporary)
 {
     struct stat status {};
-    const bool isThere = ::stat(path.c_str(), &status) == 0;
-    if (!isThere && errno == ENOENT)
-        return true;
-    if (isThere && !S_ISREG(status.st_mode)) {
-        logError("Cannot write %s: it is %s, not a regular file", path.c_str(), kindOf(status.st_mode));
-        errno = S_ISDIR(status.st_mode) ? EISDIR : EEXIST;
-    } else if (!isThere || ::fchmod(temporary, status.st_mode & 07777) != 0)
-        logError("Cannot write %s: %s", path.c_str(), std::strerror(errno));
-    else
-        return true;
-    return false;
+    if (::stat(path.c_str(), &status) != 0)
+        return errno == ENOENT ? std::error_code() : lastError();
+    if (!S_ISREG(status.st_mode))
+        return failureOf(status.st_mode);
+    return ::fchmod(temporary, status.st_mode & 07777) == 0 ? std::error_code() : lastError();
 }
 
-bool writeAndSync(int file, std::span<const std::uint8_t> content)
+/// The first call that fails gives the reason.
+std::error_code writeAndSync(int file, std::span<const std::uint8_t> content)
 {
-    while (!content.empty()) {
+    std::error_code error;
+    while (!content.empty() && !error) {
         const auto written = ::write(file, content.data(), content.size());
         if (written < 0 && errno != EINTR)
-            break;
+            error = lastError();
         content = content.subspan(static_cast<std::size_t>(std::max<ssize_t>(written, 0)));
     }
-    const bool synced = content.empty() && ::fsync(file) == 0;
-    return ::close(file) == 0 && synced;
+    if (!error && ::fsync(file) != 0)
+        error = lastError();
+    if (::close(file) != 0 && !error)
+        error = lastError();
+    return error;
+}
+
+/// Fills the temporary file and renames it to the path. Closes the file in any case.
+std::error_code putInPlace(const std::string& path, int file, const std::string& temporary,
+                           std::span<const std::uint8_t> content)
+{
+    if (const std::error_code refusal = whyNotReplace(path, file)) {
+        ::close(file);
+        return refusal;
+    }
+    if (const std::error_code failure = writeAndSync(file, content))
+        return failure;
+    return ::rename(temporary.c_str(), path.c_str()) == 0 ? std::error_code() : lastError();
 }
 
 /// Makes a rename or a new entry in the folder survive a loss of power.
@@ -364,30 +403,36 @@ void Files::setDataFilter(DataFilter filter)
     m_dataFilter = std::move(filter);
 }
 
-bool Files::writeAtomically(const std::string& path, std::span<const std::uint8_t> content)
+bool Files::writeAtomically(const std::string& path, std::span<const std::uint8_t> content, std::error_code& error)
 {
     std::string temporary;
     const int file = createTemporary(path, temporary);
-    if (file >= 0 && !mayReplace(path, file)) {
-        const int reason = errno;
-        ::close(file);
-        ::unlink(temporary.c_str());
-        errno = reason;
-        return false;
-    }
-    if (file < 0 || !writeAndSync(file, content) || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        logError("Cannot write %s: %s", path.c_str(), std::strerror(errno));
+    error = file < 0 ? lastError() : putInPlace(path, file, temporary, content);
+    if (error) {
         if (file >= 0)
             ::unlink(temporary.c_str());
+        logError("Cannot write %s: %s", path.c_str(), error.message().c_str());
         return false;
     }
     syncFolder(folderOf(path));
     return true;
 }
 
+bool Files::writeAtomically(const std::string& path, std::span<const std::uint8_t> content)
+{
+    std::error_code error;
+    return writeAtomically(path, content, error);
+}
+
+bool Files::writeAtomically(const std::string& path, std::string_view text, std::error_code& error)
+{
+    return writeAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), error);
+}
+
 bool Files::writeAtomically(const std::string& path, std::string_view text)
 {
-    return writeAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    std::error_code error;
+    return writeAtomically(path, text, error);
 }
 
 bool Files::createFolders(const std::string& path)
@@ -441,6 +486,12 @@ int Files::removeLeftovers(const std::string& folder, std::string_view prefix)
             removed += remove(withTrailingSlash(folder) + name) ? 1 : 0;
     }
     return removed;
+}
+
+std::error_code make_error_code(WriteFailure failure)
+{
+    // Lives on for the saves that the program waits for at its exit.
+    return {static_cast<int>(failure), immortal<WriteFailures>()};
 }
 
 std::string folderOf(std::string_view path)

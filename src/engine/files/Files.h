@@ -22,6 +22,12 @@ inline std::string_view asText(const Bytes& bytes)
 /// Why a read gave nothing.
 enum class ReadFailure { None, Missing, Unreadable, TooLarge };
 
+/// Why a write failed, where the system has no code that says it: what stands in the file's place, or a picture that
+/// cannot be encoded.
+enum class WriteFailure { Folder = 1, Fifo, Device, Socket, UnknownKind, Unencodable };
+
+std::error_code make_error_code(WriteFailure failure);
+
 /// Finds and reads resources, and knows the folder that the game may write to. A name is either absolute, or relative
 /// to the search paths. Nothing about a file is remembered, and every operation may be called from any thread.
 class Files final {
@@ -63,10 +69,13 @@ public:
     /// The filter may change every block that readData has read. An empty one removes it.
     void setDataFilter(DataFilter filter);
 
-    // These take real paths, log a failure and answer whether they succeeded.
+    // These take real paths, log a failure and answer whether they succeeded. Where an `error` is taken, it holds the
+    // failing call's own reason, which errno may no longer hold once the log line is written.
 
     /// Leaves either the old file or the whole new one, whenever the process dies.
+    static bool writeAtomically(const std::string& path, std::span<const std::uint8_t> content, std::error_code& error);
     static bool writeAtomically(const std::string& path, std::span<const std::uint8_t> content);
+    static bool writeAtomically(const std::string& path, std::string_view text, std::error_code& error);
     static bool writeAtomically(const std::string& path, std::string_view text);
     static bool createFolders(const std::string& path);
     /// The same without a log line. Either makes the new folders survive a loss of power.
@@ -92,3 +101,7 @@ std::string folderOf(std::string_view path);
 std::string withTrailingSlash(std::string folder);
 
 }  // namespace tavro
+
+template <>
+struct std::is_error_code_enum<tavro::WriteFailure> : std::true_type {
+};

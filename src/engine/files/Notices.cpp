@@ -49,12 +49,17 @@ void NoticeBoard::post(Notice notice)
     m_waiting.push_back(std::move(notice));
 }
 
-void NoticeBoard::reportSave(bool written, const std::string& path, const std::string& reason)
+void NoticeBoard::reportSave(const std::string& file, const std::error_code& error, const std::string& failed)
 {
     const std::lock_guard lock(m_mutex);
-    if (!written && !m_saveFailing)
-        m_waiting.push_back({Notice::Kind::SaveFailed, path + ": " + reason});
-    m_saveFailing = !written;
+    if (!error) {
+        m_failingSaves.erase(file);
+        return;
+    }
+    // One box says that the game cannot save, however many files then fail, as they all do on a full disk.
+    if (m_failingSaves.empty())
+        m_waiting.push_back({Notice::Kind::SaveFailed, failed + ": " + error.message()});
+    m_failingSaves.insert(file);
 }
 
 void NoticeBoard::reportSavesTrouble(Settings::Trouble trouble, const std::string& path)
@@ -89,7 +94,7 @@ void NoticeBoard::reset()
 {
     const std::lock_guard lock(m_mutex);
     m_waiting.clear();
-    m_saveFailing = false;
+    m_failingSaves.clear();
     m_packFilesTold.clear();
     m_unmadeToldOf = false;
 }

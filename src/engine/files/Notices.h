@@ -5,6 +5,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace tavro {
@@ -30,15 +31,18 @@ struct Notice {
 };
 
 /// Gathers notices from any thread until the platform side takes them on the main thread. Each fault is told once
-/// while it lasts: a failed save until a save succeeds again, so that a fault that comes back is told again, and a
-/// damaged file of the pack once a run, since nothing mends it before the game is installed again.
+/// while it lasts: a failed save while no other file fails, until each file that failed is saved again, so that a fault
+/// that comes back is told again, and a damaged file of the pack once a run, since nothing mends it before the game is
+/// installed again.
 class NoticeBoard final {
 public:
     static NoticeBoard& instance();
 
     void post(Notice notice);
-    /// After each write of the saves.
-    void reportSave(bool written, const std::string& path, const std::string& reason);
+    /// After each write of a file of the saves, with the failing call's own `error`, or none. A failure names `failed`:
+    /// the file, or the folder on its way that could not be made.
+    void reportSave(const std::string& file, const std::error_code& error, const std::string& failed);
+    void reportSave(const std::string& file, const std::error_code& error) { reportSave(file, error, file); }
     /// What the opening of the saves at `path` found amiss, if anything.
     void reportSavesTrouble(Settings::Trouble trouble, const std::string& path);
     /// Of a file of the pack that is missing or damaged, by the name it is looked for by: each is told once a run, by
@@ -56,7 +60,8 @@ public:
 private:
     std::mutex m_mutex;
     std::vector<Notice> m_waiting;
-    bool m_saveFailing = false;
+    /// The files whose last save failed.
+    std::set<std::string> m_failingSaves;
     std::set<std::string> m_packFilesTold;
     bool m_unmadeToldOf = false;
 };

@@ -12,7 +12,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -128,9 +127,10 @@ bool Settings::flush()
 
     if (m_path.empty())
         return false;
-    const bool written = Files::writeAtomically(m_path, std::string_view(buffer.GetString(), buffer.GetSize()));
+    std::error_code error;
+    const bool written = Files::writeAtomically(m_path, std::string_view(buffer.GetString(), buffer.GetSize()), error);
     // Nobody at the desktop reads the log, and progress made since the last good save would be lost at the exit.
-    NoticeBoard::instance().reportSave(written, m_path, written ? "" : std::strerror(errno));
+    NoticeBoard::instance().reportSave(m_path, error);
     m_changed = !written;
     return written;
 }

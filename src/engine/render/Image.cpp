@@ -186,6 +186,12 @@ std::optional<Image> Image::load(const std::string& file, Alpha alpha)
 
 bool Image::save(const std::string& path, bool withAlpha) const
 {
+    std::error_code error;
+    return save(path, withAlpha, error);
+}
+
+bool Image::save(const std::string& path, bool withAlpha, std::error_code& error) const
+{
     const bool asJpeg = path.ends_with(".jpg") || path.ends_with(".jpeg");
     Bytes bytes;
     if (m_pixels.empty()) {
@@ -201,9 +207,10 @@ bool Image::save(const std::string& path, bool withAlpha) const
     }
     if (bytes.empty()) {
         logError("Cannot encode the picture %s", path.c_str());
+        error = WriteFailure::Unencodable;
         return false;
     }
-    return Files::writeAtomically(path, bytes);
+    return Files::writeAtomically(path, bytes, error);
 }
 
 void Image::convertTo(Alpha alpha)

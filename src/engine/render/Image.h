@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace tavro {
@@ -35,6 +36,8 @@ public:
     static std::optional<Image> load(const std::string& file, Alpha alpha = Alpha::Premultiplied);
     /// Replaces the file atomically with the bytes as they are: JPEG for ".jpg" and ".jpeg", otherwise PNG.
     bool save(const std::string& path, bool withAlpha = true) const;
+    /// The same, with the reason of a failure.
+    bool save(const std::string& path, bool withAlpha, std::error_code& error) const;
 
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }

@@ -1,16 +1,20 @@
 #include "engine/files/Settings.h"
 
 #include "engine/files/Files.h"
+#include "engine/files/Notices.h"
 #include "engine/files/TemporaryFolder.h"
 #include "support/NoHandlesLeft.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <csignal>
 #include <cstddef>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <linux/filter.h>
@@ -19,6 +23,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <tuple>
+#include <unistd.h>
+#include <vector>
 
 namespace tavro {
 namespace {
@@ -244,6 +251,64 @@ TEST_F(SettingsTest, AKillOrAFullDiskInMidWriteLeavesTheOldFile)
 
     EXPECT_TRUE(settings.flush());
     EXPECT_EQ(reopen().getInt("level"), 2);
+}
+
+/// Standard error that takes no line, as when the game starts with it closed and the folder's lock then takes its
+/// handle, the lowest free one.
+class UnwritableStandardError final {
+public:
+    UnwritableStandardError() { ::dup2(m_readOnly, STDERR_FILENO); }
+    UnwritableStandardError(const UnwritableStandardError&) = delete;
+    UnwritableStandardError& operator=(const UnwritableStandardError&) = delete;
+    ~UnwritableStandardError()
+    {
+        ::dup2(m_kept, STDERR_FILENO);
+        std::clearerr(stderr);
+        ::close(m_kept);
+        ::close(m_readOnly);
+    }
+
+private:
+    const int m_kept = ::dup(STDERR_FILENO);
+    const int m_readOnly = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+};
+
+/// The box gives the reason of the call that failed, not that of the log line written after it.
+TEST_F(SettingsTest, AFailedSaveIsToldWithItsOwnReasonWhenTheLogCannotBeWritten)
+{
+    NoticeBoard::instance().reset();
+    settings.setInt("level", 1);
+    ASSERT_TRUE(settings.flush());
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    const std::vector<std::tuple<const char*, std::function<bool()>, int>> faults{
+        {"a full disk", [&] { return flushOntoAFullDisk(); }, EFBIG},
+        {"a link loop",
+         [&] {
+             fs::remove(path);
+             fs::create_symlink("settings.json", path);
+             settings.setInt("level", 3);
+             return settings.flush();
+         },
+         ELOOP}};
+    for (const auto& [fault, flush, reason] : faults) {
+        SCOPED_TRACE(fault);
+        bool flushed = true;
+        {
+            const UnwritableStandardError unwritable;
+            ASSERT_EQ(std::fprintf(stderr, "unseen\n"), -1);
+            flushed = flush();
+        }
+        EXPECT_FALSE(flushed);
+        const std::vector<Notice> notices = NoticeBoard::instance().take();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices.front().kind, Notice::Kind::SaveFailed);
+        EXPECT_EQ(notices.front().detail, path + ": " + std::strerror(reason));
+
+        fs::remove(path);
+        EXPECT_TRUE(settings.flush());
+    }
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(reopen().getInt("level"), 3);
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include "play/support/PlayTest.h"
 #include "toolkit/utils/KSUtils.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <gmock/gmock.h>
 
@@ -105,7 +103,7 @@ TEST_F(Commands, TellTheTroublesOfTheSavesAsNotices)
         EXPECT_STREQ(notices.at(0)["message"].asText().c_str(), Notice{kind}.getText().get());
         EXPECT_EQ(notices.at(0)["detail"].asText(), detail);
     };
-    const std::string whyNot = path + ": " + std::strerror(EISDIR);
+    const std::string whyNot = path + ": it is a folder, not a regular file";
 
     fs::create_directory(path);
     openSettings();

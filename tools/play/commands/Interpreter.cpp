@@ -270,8 +270,9 @@ void Interpreter::shot(Words& words, JsonLine&)
     // The picture is written as a PNG whatever its name, and another ending would say that it is not.
     if (!path.ends_with(".png"))
         throw PlayError("A picture's name ends in .png: \"" + path + '"');
-    if (!m_player.takePicture().save(path, false))
-        throw PlayError("Cannot write the picture \"" + path + '"');
+    std::error_code error;
+    if (!m_player.takePicture().save(path, false, error))
+        throw PlayError("Cannot write the picture \"" + path + "\": " + error.message());
 }
 
 void Interpreter::quit(Words& words, JsonLine&)
