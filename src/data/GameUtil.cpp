@@ -1,9 +1,12 @@
 #include "data/GameUtil.h"
 
 #include "engine/core/BackgroundWork.h"
+#include "engine/core/Log.h"
 #include "engine/drawables/RenderTexture.h"
 #include "engine/files/Files.h"
+#include "engine/files/Notices.h"
 #include "engine/files/Settings.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "toolkit/utils/KSUtils.h"
 
@@ -27,6 +30,22 @@ BackgroundWork& getSaver(const std::string& path)
     if (!saver)
         saver = std::make_unique<BackgroundWork>(1, BackgroundWork::AtExit::FinishWaiting);
     return *saver;
+}
+
+/// The folder is made with the file, so that the first cause of a failure is told: without the folder, the write
+/// could only say that there is no such file. Nobody at the desktop reads the log, and what the child made since the
+/// last good save would be lost.
+bool writePicture(const Image& image, const std::string& folder, const std::string& path)
+{
+    std::error_code error;
+    if (!Files::createFolders(folder, error)) {
+        logError("Cannot create the folder %s: %s", folder.c_str(), error.message().c_str());
+        NoticeBoard::instance().reportSave(path, error, folder);
+        return false;
+    }
+    const bool saved = image.save(path, true, error);
+    NoticeBoard::instance().reportSave(path, error);
+    return saved;
 }
 
 void flushIf(bool wanted)
@@ -80,15 +99,16 @@ bool GameUtil::saveRenderTexture(const std::string& folder, const std::string& f
     // Read as the texture holds it, bottom row first, which is also the order of its mipmaps.
     const auto image = std::make_shared<Image>(texture->toImage(RenderTexture::RowOrder::BottomFirst));
     const auto mipmaps = std::make_shared<std::vector<Image>>();
-    const std::string path = KSUtils::getWritableFolderPath(folder) + file;
+    const std::string fullFolder = withTrailingSlash(Files::instance().getWritablePath() + folder);
+    const std::string path = fullFolder + file;
     TextureCache::instance().remove(path);
-    const auto save = [image, mipmaps, path, wanted = how.mipmaps] {
+    const auto save = [image, mipmaps, fullFolder, path, wanted = how.mipmaps] {
         if (wanted)
             *mipmaps = image->makeMipmaps();
         image->flipVertically();
         // Loading premultiplies, so saved as it is, a soft edge would come back darker each time.
         image->convertTo(Alpha::Straight);
-        return image->save(path);
+        return writePicture(*image, fullFolder, path);
     };
     BackgroundWork::Function giveMipmaps;
     if (how.mipmaps) {

@@ -79,7 +79,8 @@ public:
     int getInterstitialCount() const { return m_interstitialCount; }
     void setInterstitialCount(int count) { m_interstitialCount = count; }
 
-    /// Saves a picture below the writable folder. A failure leaves an earlier file whole.
+    /// Saves a picture below the writable folder. A failure leaves an earlier file whole, and is told as a save that
+    /// fails.
     static bool saveRenderTexture(const std::string& folder, const std::string& file, RenderTexture* texture,
                                   PictureSaving how = {});
     /// The bath game's poster, which the loading screen shows.

@@ -1,4 +1,6 @@
 #include "engine/files/Files.h"
+#include "engine/files/Notices.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/View.h"
 #include "play/support/HubPlay.h"
@@ -7,6 +9,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace tavro {
 namespace {
@@ -435,6 +446,104 @@ TEST_F(Rooms, StartNoGameOnceTheChildHasLeft)
     waitForMap();
     wait(2);
     EXPECT_EQ(getGameNumber(), MainMap);
+}
+
+/// What stands where the house picture goes, and what the box then says after the path.
+struct PictureFault {
+    const char* name;
+    std::function<void(const std::string& folder, const std::string& picture)> make;
+    std::string reason;
+    /// The folder that could not be made is told, rather than the file that then had no place.
+    bool toldAsFolder = false;
+};
+
+/// Refuses, as a full disk would, what grows past a size that every settings file of a test stays under and every
+/// house picture exceeds. The system's signal for it would kill, unless it is ignored.
+class FileSizeLimit final {
+public:
+    FileSizeLimit() { getrlimit(RLIMIT_FSIZE, &m_kept); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() { lift(); }
+
+    void impose()
+    {
+        constexpr rlim_t Bytes = 16 << 10;
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{Bytes, m_kept.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    void lift()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_kept);
+        if (m_handler != SIG_ERR)
+            std::signal(SIGXFSZ, std::exchange(m_handler, SIG_ERR));
+    }
+
+private:
+    rlimit m_kept{};
+    void (*m_handler)(int) = SIG_ERR;
+};
+
+/// The grown-up hears of a house picture that cannot be saved in one box, which names the file or the folder and
+/// gives the failing call's reason, while the child plays on. A save that fails again tells nothing more, and one that
+/// succeeds lets the next fault be told.
+TEST_F(Rooms, TellAHousePictureThatCannotBeSavedOnceWhileTheFaultLasts)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = getDataFolder() + "Game/HouseFile/House001/";
+    const std::string picture = folder + "normal.png";
+    FileSizeLimit limit;
+    const std::vector<PictureFault> faults{
+        {"a folder in its place", [](auto&, auto& file) { fs::create_directories(file + "/inside"); },
+         "it is a folder, not a regular file"},
+        {"a FIFO in its place", [](auto&, auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); },
+         "it is a FIFO, not a regular file"},
+        {"a link loop in its place", [](auto&, auto& file) { fs::create_symlink("normal.png", file); },
+         std::strerror(ELOOP)},
+        {"a link loop in the folder's place",
+         [](auto& place, auto&) {
+             const fs::path link = fs::path(place).parent_path();
+             fs::remove_all(link);
+             fs::create_symlink(link.filename(), link);
+         },
+         std::strerror(ELOOP), true},
+        {"no room left for it, as on a full disk", [&](auto&, auto&) { limit.impose(); }, std::strerror(EFBIG)}};
+    const auto mend = [&] {
+        limit.lift();
+        fs::remove_all(fs::path(folder).parent_path());
+    };
+
+    gotoGame(MainMap);
+    std::size_t told = getNotices().size();
+    ASSERT_EQ(told, 0u);
+    int faultsTold = 0;
+    for (const PictureFault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        fs::remove(picture);
+        fault.make(folder, picture);
+        // The pet's new place is saved in the settings, which succeed between the two failures of the picture.
+        for (const float x : {350.0f, 700.0f}) {
+            enterRoom();
+            drag(pet(1), {x, 400});
+            leaveRoom();
+        }
+        const std::vector<Notice>& notices = getNotices();
+        ASSERT_EQ(notices.size(), told + 1);
+        EXPECT_EQ(notices.back().kind, Notice::Kind::SaveFailed);
+        EXPECT_EQ(notices.back().detail, (fault.toldAsFolder ? folder : picture) + ": " + fault.reason);
+        told = notices.size();
+
+        mend();
+        enterRoom();
+        leaveRoom();
+        EXPECT_EQ(getNotices().size(), told);
+        const auto written = Image::load(picture);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(written->getSize(), find(room(1))->getContentSize());
+        ++faultsTold;
+    }
+    EXPECT_EQ(faultsTold, static_cast<int>(faults.size()));
 }
 
 TEST_F(Rooms, SurviveAMonkey)
