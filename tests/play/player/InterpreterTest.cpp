@@ -5,6 +5,8 @@
 #include "play/support/PlayTest.h"
 #include "toolkit/utils/KSUtils.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <gmock/gmock.h>
 
@@ -153,7 +155,10 @@ TEST_F(Commands, DescribeAndDrawTheTree)
     EXPECT_TRUE(send("shot " + path)["ok"].asBool());
     EXPECT_NE(Image::load(path).value().at(300, 568), Color4::Black);
     EXPECT_EQ(send("state")["drawCalls"].asInt(), 1);
-    EXPECT_FALSE(send("shot /no/such/folder/shot.png")["ok"].asBool(true));
+    const Value refused = send("shot /no/such/folder/shot.png");
+    EXPECT_FALSE(refused["ok"].asBool(true));
+    EXPECT_EQ(refused["error"].asText(),
+              "Cannot write the picture \"/no/such/folder/shot.png\": " + std::string(std::strerror(ENOENT)));
 }
 
 }  // namespace
