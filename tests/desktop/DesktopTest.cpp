@@ -7,6 +7,7 @@
 #include "engine/files/Notices.h"
 #include "play/SceneApplication.h"
 #include "play/support/PlayTest.h"
+#include "support/UnwritableStandardError.h"
 #include "toolkit/utils/KSUtils.h"
 
 #include <SDL.h>
@@ -312,6 +313,8 @@ TEST_F(DesktopSide, SaysWhenAPictureCouldNotBeSaved)
     KSUtils::captureScreen(&getRoot(), true);
     Files::createFolders(pictures);
     {
+        // Nor may a log line that cannot be written change the reason.
+        const UnwritableStandardError unwritable;
         const SmallFiles full;
         KSUtils::saveLastScreenShotToSystemAlbum("Pets", true, false);
         EXPECT_EQ(KSUtils::saveLastScreenShot(true, false), "");

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace tavro {
@@ -150,6 +151,8 @@ public:
     static std::string getCachesFolderPath(Text subfolder = {}) { return getWritableFolderPath(subfolder); }
     static bool deleteFile(Text path);
     static bool copyFile(Text from, Text to);
+    /// The same, with the reason of a write that failed. A read that failed leaves `error` empty.
+    static bool copyFile(Text from, Text to, std::error_code& error);
     /// Appends the paths of the folder's files that end with `suffix`. The order applies to the whole list.
     static void getFolderFiles(Text folder, std::vector<std::string>& paths, Text suffix,
                                KSFileOrder order = KSFileOrder::AsListed);

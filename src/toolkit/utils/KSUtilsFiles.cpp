@@ -58,9 +58,15 @@ bool KSUtils::deleteFile(Text path)
 
 bool KSUtils::copyFile(Text from, Text to)
 {
+    std::error_code error;
+    return copyFile(from, to, error);
+}
+
+bool KSUtils::copyFile(Text from, Text to, std::error_code& error)
+{
     // Read as text, because a data read would pass through the filter.
     const std::optional<std::string> content = Files::instance().readText(from);
-    return content && Files::writeAtomically(to, *content);
+    return content && Files::writeAtomically(to, *content, error);
 }
 
 void KSUtils::getFolderFiles(Text folder, std::vector<std::string>& paths, Text suffix, KSFileOrder order)

@@ -9,9 +9,6 @@
 #include "toolkit/paint/KSGraphics.h"
 #include "toolkit/utils/KSUtils.h"
 
-#include <cerrno>
-#include <cstring>
-
 namespace tavro {
 
 namespace {
@@ -85,23 +82,23 @@ const char* endingOf(bool asJpg)
     return asJpg ? ".jpg" : ".png";
 }
 
-bool saveImage(const Image& image, const std::string& path, bool asJpg, bool unpremultiply)
+bool saveImage(const Image& image, const std::string& path, bool asJpg, bool unpremultiply, std::error_code& error)
 {
     if (!unpremultiply)
-        return image.save(path, !asJpg);
+        return image.save(path, !asJpg, error);
 
     Image copy = image;
     KSGraphics::unblendAlpha(copy);
-    return copy.save(path, !asJpg);
+    return copy.save(path, !asJpg, error);
 }
 
-bool saveFile(const std::string& file, const std::string& path, bool asJpg)
+bool saveFile(const std::string& file, const std::string& path, bool asJpg, std::error_code& error)
 {
     if (!asJpg || !file.ends_with(".png"))
-        return KSUtils::copyFile(file, path);
+        return KSUtils::copyFile(file, path, error);
 
     const std::optional<Image> image = Image::load(file);
-    return image && image->save(path, false);
+    return image && image->save(path, false, error);
 }
 
 }  // namespace
@@ -172,12 +169,12 @@ bool KSUtils::saveLastScreenShot(Text path, bool asJpg, bool unpremultiply)
     if (!last.image && last.file.empty())
         return false;
 
-    errno = 0;
-    if (last.image ? saveImage(*last.image, path, asJpg, unpremultiply) : saveFile(last.file, path, asJpg))
+    std::error_code error;
+    if (last.image ? saveImage(*last.image, path, asJpg, unpremultiply, error)
+                   : saveFile(last.file, path, asJpg, error))
         return true;
-    // A picture that could not be encoded leaves no reason of the system's.
-    const int reason = errno;
-    lastFailure() = getFilePath(path) + (reason ? std::string(": ") + std::strerror(reason) : "");
+    // A kept file that could not be read leaves no reason of the write's.
+    lastFailure() = getFilePath(path) + (error ? ": " + error.message() : "");
     return false;
 }
 

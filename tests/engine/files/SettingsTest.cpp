@@ -4,6 +4,7 @@
 #include "engine/files/Notices.h"
 #include "engine/files/TemporaryFolder.h"
 #include "support/NoHandlesLeft.h"
+#include "support/UnwritableStandardError.h"
 
 #include <gtest/gtest.h>
 
@@ -252,26 +253,6 @@ TEST_F(SettingsTest, AKillOrAFullDiskInMidWriteLeavesTheOldFile)
     EXPECT_TRUE(settings.flush());
     EXPECT_EQ(reopen().getInt("level"), 2);
 }
-
-/// Standard error that takes no line, as when the game starts with it closed and the folder's lock then takes its
-/// handle, the lowest free one.
-class UnwritableStandardError final {
-public:
-    UnwritableStandardError() { ::dup2(m_readOnly, STDERR_FILENO); }
-    UnwritableStandardError(const UnwritableStandardError&) = delete;
-    UnwritableStandardError& operator=(const UnwritableStandardError&) = delete;
-    ~UnwritableStandardError()
-    {
-        ::dup2(m_kept, STDERR_FILENO);
-        std::clearerr(stderr);
-        ::close(m_kept);
-        ::close(m_readOnly);
-    }
-
-private:
-    const int m_kept = ::dup(STDERR_FILENO);
-    const int m_readOnly = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-};
 
 /// The box gives the reason of the call that failed, not that of the log line written after it.
 TEST_F(SettingsTest, AFailedSaveIsToldWithItsOwnReasonWhenTheLogCannotBeWritten)
