@@ -178,6 +178,7 @@ std::optional<Image> Image::load(const std::string& file, Alpha alpha)
     }
     if (!image) {
         logError("%s is not a valid picture: %s", file.c_str(), problem.c_str());
+        Files::instance().tellDamaged(file);
         return std::nullopt;
     }
     image->convertTo(alpha);

@@ -32,7 +32,8 @@ public:
 
     /// Why a picture of this size is not loaded, in words that follow "is not a valid picture: "; empty when it is.
     static std::string describeUnloadable(PixelSize size);
-    /// From a PNG or JPEG file. A missing or malformed one is logged and gives nothing.
+    /// From a PNG or JPEG file. A missing or malformed one is logged, told when it belongs to the pack, and gives
+    /// nothing.
     static std::optional<Image> load(const std::string& file, Alpha alpha = Alpha::Premultiplied);
     /// Replaces the file atomically with the bytes as they are: JPEG for ".jpg" and ".jpeg", otherwise PNG.
     bool save(const std::string& path, bool withAlpha = true) const;

@@ -17,8 +17,6 @@ RefPtr<Texture> TextureCache::load(const std::string& file, Alpha alpha)
         return cached;
 
     const auto image = Image::load(file, alpha);
-    if (!image)
-        Files::instance().tellDamaged(file);
     return image ? store(Files::instance().fullPath(file), *image, file, image->getCoverage()) : nullptr;
 }
 
@@ -57,8 +55,6 @@ void TextureCache::finishLoad(const std::string& path, const std::string& file, 
     RefPtr<Texture> texture = find(path);
     if (!texture && decoded.image)
         texture = store(path, *decoded.image, file, decoded.coverage, decoded.mipmaps);
-    else if (!texture)
-        Files::instance().tellDamaged(path);
 
     const auto waiting = m_waiting.extract(path);
     for (const Callback& callback : waiting.mapped()) {

@@ -72,10 +72,7 @@ private:
 std::shared_ptr<Font> Font::bitmap(const std::string& file)
 {
     const auto text = Files::instance().readText(file);
-    const std::string pageFile = file.substr(0, file.rfind('.')) + ".png";
-    const auto page = text ? Image::load(pageFile) : std::nullopt;
-    if (text && !page)
-        Files::instance().tellDamaged(pageFile);
+    const auto page = text ? Image::load(file.substr(0, file.rfind('.')) + ".png") : std::nullopt;
     if (!page)
         return nullptr;
 

@@ -1,5 +1,4 @@
 #include "engine/core/Text.h"
-#include "engine/files/Files.h"
 #include "engine/render/TextureCache.h"
 #include "skeleton/SlotTextures.h"
 #include "toolkit/skeleton/KSSkeletonAnimation.h"
@@ -144,8 +143,6 @@ bool KSSkeletonAnimation::setSlotAttachmentTexture(const std::string& slot, cons
                                                    const std::string& file)
 {
     const auto image = Image::load(file);
-    if (!image)
-        Files::instance().tellDamaged(file);
     return image && setSlotAttachmentTexture(slot, attachment, &*image);
 }
 
