@@ -139,9 +139,14 @@ std::optional<Image> JpegReader::read()
         return std::nullopt;
     }
     const auto size = readHeader();
-    if (size)
-        m_decoder->problem = Image::describeUnloadable(*size);
-    return size && m_decoder->problem.empty() ? decode() : std::nullopt;
+    if (!size)
+        return std::nullopt;
+    m_decoder->problem = Image::describeUnloadable(*size);
+    // An arithmetic-coded scan may end early by right, and the decoder fills what is missing with zeros: a file that
+    // breaks off in one cannot be told from a whole one.
+    if (m_decoder->problem.empty() && m_decoder->info.arith_code)
+        m_decoder->problem = "it is coded arithmetically, which cannot show that it is whole";
+    return m_decoder->problem.empty() ? decode() : std::nullopt;
 }
 
 std::optional<PixelSize> JpegReader::readHeader()

@@ -13,8 +13,9 @@ namespace tavro {
 struct JpegDecoding;
 
 /// Decodes a JPEG file in memory with the decoder's own reading of its segments, so that the size a caller checks is
-/// the size that decodes. A file that the decoder warns of, or whose decoding would take far more work or memory than
-/// any real picture of its size, is refused. One reader is for one file, on one thread; readers on others are apart.
+/// the size that decodes. A file that the decoder warns of, whose decoding would take far more work or memory than any
+/// real picture of its size, or that is coded arithmetically, which gives no sign of a cut, is refused. One reader is
+/// for one file, on one thread; readers on others are apart.
 class JpegReader final {
 public:
     /// Far more than any encoder writes: a progressive picture has ten scans, or eighteen in inks, and a tuned one

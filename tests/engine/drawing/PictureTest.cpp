@@ -265,6 +265,139 @@ TEST_F(PictureTest, EveryFormOfPngLoadsAsStraightColours)
             }
         }
     }
+
+    // A small interlaced picture has passes without pixels, which are whole all the same.
+    int loaded = 0;
+    for (int width = 1; width <= 9; ++width) {
+        for (int height = 1; height <= 9; ++height) {
+            const Image small(width, height, Green, Alpha::Straight);
+            const std::string name = formatText("small_%dx%d.png", width, height);
+            const auto image =
+                Image::load(writeFile(name, encodePng(small, PNG_COLOR_TYPE_RGB_ALPHA, 8, PNG_INTERLACE_ADAM7)));
+            ASSERT_TRUE(image) << name;
+            EXPECT_EQ(image->at(width - 1, height - 1), Green) << name;
+            ++loaded;
+        }
+    }
+    EXPECT_EQ(loaded, 81);
+}
+
+/// A PNG taken apart at its image data: the chunks before it, the data of all its IDAT chunks, and the chunks after.
+struct PngParts {
+    explicit PngParts(const std::string& png)
+    {
+        constexpr std::size_t Signature = 8;
+        constexpr std::size_t Framing = 12;
+        before = png.substr(0, Signature);
+        for (std::size_t at = Signature; at + Framing <= png.size();) {
+            const auto byte = [&](std::size_t offset) { return static_cast<std::uint8_t>(png[at + offset]); };
+            const std::size_t length = std::size_t{byte(0)} << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+            const std::string chunk = png.substr(at, Framing + length);
+            if (png.compare(at + 4, 4, "IDAT") == 0)
+                data += chunk.substr(8, length);
+            else
+                (data.empty() ? before : after) += chunk;
+            at += chunk.size();
+        }
+    }
+
+    /// Put together again with other image data, and with these chunks on either side of it.
+    std::string with(const std::string& imageData, const std::string& around = "") const
+    {
+        return before + around + pngChunk("IDAT", imageData) + around + after;
+    }
+
+    /// The image data inflated: the rows, each after its filter byte, pass after pass.
+    std::string rows() const
+    {
+        std::string inflated(1 << 20, '\0');
+        auto size = static_cast<uLongf>(inflated.size());
+        uncompress(reinterpret_cast<Bytef*>(inflated.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+                   data.size());
+        inflated.resize(size);
+        return inflated;
+    }
+
+    std::string before;
+    std::string data;
+    std::string after;
+};
+
+TEST_F(PictureTest, APngCostsWhatItsRowsCostWhateverTextItHolds)
+{
+    // Each inflates to 7 MiB, within what libpng would take of one, and a file of 8 MB holds a thousand.
+    const std::string text = deflated(std::string(7 << 20, 'a'));
+    std::string chunks;
+    for (int count = 0; count < 100; ++count) {
+        chunks += pngChunk("zTXt", std::string("Comment\0\0", 9) + text);
+        chunks += pngChunk("iTXt", std::string("Comment\0\1\0\0\0", 12) + text);
+    }
+    chunks += pngChunk("tEXt", "Comment" + std::string(1, '\0') + std::string(1 << 20, 'a'));
+    const PngParts parts(encodePng(paintQuarters(), PNG_COLOR_TYPE_RGB_ALPHA, 8, PNG_INTERLACE_NONE));
+    const std::string file = writeFile("text.png", parts.with(parts.data, chunks));
+
+    const double start = threadSeconds();
+    const auto image = Image::load(file);
+    const double seconds = threadSeconds() - start;
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->at(19, 19), Color4::White);
+    EXPECT_LT(seconds, 1.0);
+}
+
+TEST_F(PictureTest, APictureIsRefusedUnlessEachRowOfEachPassCameWhole)
+{
+    const Image painted = paintQuarters();
+    const PngParts flat(encodePng(painted, PNG_COLOR_TYPE_RGB_ALPHA, 8, PNG_INTERLACE_NONE));
+    const PngParts interlaced(encodePng(painted, PNG_COLOR_TYPE_RGB_ALPHA, 8, PNG_INTERLACE_ADAM7));
+    const std::size_t rowBytes = 1 + painted.getWidth() * sizeof(Color4);
+    const std::string rows = flat.rows();
+    const std::string passes = interlaced.rows();
+    ASSERT_EQ(rows.size(), rowBytes * painted.getHeight());
+    // The check of the compressed rows comes last: with them, and in a chunk of its own after them.
+    constexpr std::size_t Check = 4;
+    std::string wrongCheck = flat.data;
+    wrongCheck.back() = static_cast<char>(wrongCheck.back() ^ 1);
+    const std::string checkApart = flat.before + pngChunk("IDAT", wrongCheck.substr(0, wrongCheck.size() - Check)) +
+                                   pngChunk("IDAT", wrongCheck.substr(wrongCheck.size() - Check)) + flat.after;
+    // A chunk that is not read is checked all the same.
+    std::string badCrc = pngChunk("tEXt", std::string("Comment\0text", 12));
+    badCrc.back() = static_cast<char>(badCrc.back() ^ 1);
+    const std::string arithmetic = encodeJpeg(painted, JpegKind::Arithmetic);
+    const std::size_t scan = arithmetic.find("\xFF\xDA");
+    ASSERT_NE(scan, std::string::npos);
+    const std::string breaksOff = "it breaks off before its end";
+
+    // No words: it loads.
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"whole.png", flat.with(deflated(rows)), ""},
+        {"whole_interlaced.png", interlaced.with(deflated(passes)), ""},
+        {"half.png", flat.with(deflated(rows.substr(0, rows.size() / 2))), breaksOff},
+        {"one_row.png", pngOf(1363, 768, deflated(std::string(1 + 1363 * sizeof(Color4), '\0'))), breaksOff},
+        {"bomb.png", pictureBomb(8192, 4096), breaksOff},
+        // The seventh pass holds the odd rows whole, and the last of them is missing.
+        {"last_pass.png", interlaced.with(deflated(passes.substr(0, passes.size() - rowBytes))), breaksOff},
+        {"adler.png", flat.with(wrongCheck), "its compressed data fails its check"},
+        {"adler_apart.png", checkApart, "its compressed data fails its check"},
+        {"crc.png", flat.with(flat.data, badCrc), "CRC error"},
+        {"arithmetic.jpg", arithmetic, "coded arithmetically"},
+        {"arithmetic_cut.jpg", arithmetic.substr(0, scan + (arithmetic.size() - scan) / 2) + "\xFF\xD9",
+         "coded arithmetically"},
+    };
+    for (const auto& [name, bytes, words] : cases) {
+        SCOPED_TRACE(name);
+        problems.clear();
+        const auto image = Image::load(writeFile(name, bytes));
+        if (words.empty()) {
+            ASSERT_TRUE(image);
+            EXPECT_EQ(image->at(19, 19), Color4::White);
+            EXPECT_EQ(image->at(0, 0), Red);
+            EXPECT_THAT(problems, testing::IsEmpty());
+            continue;
+        }
+        EXPECT_FALSE(image);
+        EXPECT_THAT(problems,
+                    ElementsAre(AllOf(HasSubstr(std::string(name) + " is not a valid picture: "), HasSubstr(words))));
+    }
 }
 
 TEST_F(PictureTest, EveryKindOfJpegLoadsAsItsDecoderReadsIt)
@@ -276,7 +409,6 @@ TEST_F(PictureTest, EveryKindOfJpegLoadsAsItsDecoderReadsIt)
              std::pair{"baseline.jpg", encodeJpeg(painted, JpegKind::Baseline)},
              {"progressive.jpg", encodeJpeg(painted, JpegKind::Progressive)},
              {"inks.jpg", encodeJpeg(painted, JpegKind::Inks)},
-             {"arithmetic.jpg", encodeJpeg(painted, JpegKind::Arithmetic)},
              // Fill bytes may stand before any marker.
              {"fill.jpg", "\xFF\xD8" + fill + parts.tables + fill + parts.frameHeader + fill + parts.scans},
              // Its size is that of the frame, not of bytes that look like one.
