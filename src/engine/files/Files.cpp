@@ -462,6 +462,20 @@ bool Files::remove(const std::string& path)
     return false;
 }
 
+std::optional<FileStamp> Files::stampOf(const std::string& path)
+{
+    struct stat status {};
+    if (path.empty() || ::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    constexpr std::int64_t NanosecondsPerSecond = 1'000'000'000;
+    const auto nanoseconds = [](const timespec& time) {
+        return static_cast<std::int64_t>(time.tv_sec) * NanosecondsPerSecond + time.tv_nsec;
+    };
+    return FileStamp{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+                     static_cast<std::int64_t>(status.st_size), nanoseconds(status.st_mtim),
+                     nanoseconds(status.st_ctim)};
+}
+
 std::vector<std::string> Files::list(const std::string& folder)
 {
     std::vector<std::string> names;

@@ -22,6 +22,18 @@ inline std::string_view asText(const Bytes& bytes)
 /// Why a read gave nothing.
 enum class ReadFailure { None, Missing, Unreadable, TooLarge };
 
+/// What tells one content of a file from another without reading it: a file that is written again, or replaced, has
+/// another stamp.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t node = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedNanoseconds = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
 /// Why a write failed, where the system has no code that says it: what stands in the file's place, or a picture that
 /// cannot be encoded.
 enum class WriteFailure { Folder = 1, Fifo, Device, Socket, UnknownKind, Unencodable };
@@ -82,6 +94,8 @@ public:
     static bool createFolders(const std::string& path, std::error_code& error);
     /// False, without a log line, when there is no such file.
     static bool remove(const std::string& path);
+    /// Nothing, without a log line, when there is no such file or it cannot be reached.
+    static std::optional<FileStamp> stampOf(const std::string& path);
     /// The names of the plain files in a folder, sorted.
     static std::vector<std::string> list(const std::string& folder);
     /// Removes what killed writes of files whose names begin with `prefix` have left in the folder, and answers how

@@ -16,15 +16,23 @@ RefPtr<Texture> TextureCache::load(const std::string& file, Alpha alpha)
     if (auto cached = find(file))
         return cached;
 
+    const std::string path = Files::instance().fullPath(file);
+    if (wasRefused(path))
+        return nullptr;
+    const auto stamp = Files::stampOf(path);
     const auto image = Image::load(file, alpha);
-    return image ? store(Files::instance().fullPath(file), *image, file, image->getCoverage()) : nullptr;
+    if (!image) {
+        noteRefused(path, stamp);
+        return nullptr;
+    }
+    return store(path, *image, file, image->getCoverage());
 }
 
 void TextureCache::loadInBackground(const std::string& file, Callback callback, Mipmaps mipmaps)
 {
     const auto cached = find(file);
     const std::string path = cached ? "" : Files::instance().require(file);
-    if (path.empty()) {
+    if (path.empty() || wasRefused(path)) {
         if (callback)
             callback(cached);
         return;
@@ -39,6 +47,7 @@ void TextureCache::loadInBackground(const std::string& file, Callback callback, 
     const bool withMipmaps = mipmaps == Mipmaps::Made && Texture::canMakeMipmaps();
     BackgroundWork::instance().run(
         [decoded, path, withMipmaps] {
+            decoded->stamp = Files::stampOf(path);
             decoded->image = Image::load(path);
             if (!decoded->image)
                 return;
@@ -55,6 +64,8 @@ void TextureCache::finishLoad(const std::string& path, const std::string& file, 
     RefPtr<Texture> texture = find(path);
     if (!texture && decoded.image)
         texture = store(path, *decoded.image, file, decoded.coverage, decoded.mipmaps);
+    else if (!texture)
+        noteRefused(path, decoded.stamp);
 
     const auto waiting = m_waiting.extract(path);
     for (const Callback& callback : waiting.mapped()) {
@@ -73,9 +84,31 @@ RefPtr<Texture> TextureCache::store(const std::string& key, const Image& image, 
 {
     auto texture = Texture::create(image, name, coverage, mipmaps);
     const std::lock_guard lock(m_mutex);
-    if (texture)
+    if (texture) {
         m_textures[key] = texture;
+        m_refused.erase(key);
+    }
     return texture;
+}
+
+bool TextureCache::wasRefused(const std::string& path) const
+{
+    std::optional<FileStamp> refused;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (const auto found = m_refused.find(path); found != m_refused.end())
+            refused = found->second;
+    }
+    return refused && refused == Files::stampOf(path);
+}
+
+void TextureCache::noteRefused(const std::string& path, const std::optional<FileStamp>& stamp)
+{
+    // A missing file has nothing to compare with; it is looked for again.
+    if (!stamp)
+        return;
+    const std::lock_guard lock(m_mutex);
+    m_refused[path] = *stamp;
 }
 
 RefPtr<Texture> TextureCache::find(const std::string& fileOrKey) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/files/Files.h"
 #include "engine/render/Texture.h"
 
 #include <functional>
@@ -10,7 +11,8 @@
 
 namespace tavro {
 
-/// Shares the textures of picture files, by their full path, and those that are added under keys of their own.
+/// Shares the textures of picture files, by their full path, and those that are added under keys of their own. A file
+/// that was refused is not decoded again, nor told again, until it changes.
 class TextureCache final {
 public:
     /// Receives null when the picture cannot be loaded.
@@ -41,6 +43,8 @@ public:
 
 private:
     struct Decoded {
+        /// Taken before the file is read, so that a file changed meanwhile is read again.
+        std::optional<FileStamp> stamp;
         std::optional<Image> image;
         Image::Coverage coverage;
         std::vector<Image> mipmaps;
@@ -49,10 +53,14 @@ private:
     RefPtr<Texture> store(const std::string& key, const Image& image, const std::string& name,
                           const Image::Coverage& coverage, std::span<const Image> mipmaps = {});
     void finishLoad(const std::string& path, const std::string& file, const Decoded& decoded);
+    /// Whether the file at the path was refused as it is now.
+    bool wasRefused(const std::string& path) const;
+    void noteRefused(const std::string& path, const std::optional<FileStamp>& stamp);
 
     mutable std::mutex m_mutex;
     std::map<std::string, RefPtr<Texture>> m_textures;
     std::map<std::string, std::vector<Callback>> m_waiting;
+    std::map<std::string, FileStamp> m_refused;
 };
 
 }  // namespace tavro

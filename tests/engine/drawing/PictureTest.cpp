@@ -508,5 +508,34 @@ TEST_F(PictureTest, EachBackgroundLoadCallsBackOnce)
     EXPECT_EQ(heard, "-+++-");
 }
 
+TEST_F(PictureTest, ARefusedPictureIsReadAgainOnlyOnceItChanges)
+{
+    auto& cache = TextureCache::instance();
+    const std::string cut = *Files::instance().readText(quarters);
+    const std::string file = writeFile("changing.png", cut.substr(0, cut.size() / 2));
+    std::string heard;
+    const auto loadInBackground = [&] {
+        cache.loadInBackground(file, [&](const auto& texture) { heard += texture ? "+" : "-"; });
+        runFor(0.1);
+    };
+
+    EXPECT_FALSE(cache.load(file));
+    EXPECT_TRUE(complainedOnceOf(file));
+    EXPECT_FALSE(cache.load(file));
+    loadInBackground();
+    EXPECT_FALSE(Sprite::create(file));
+    EXPECT_EQ(heard, "-");
+    EXPECT_THAT(problems, ElementsAre()) << "the unchanged file was decoded again";
+
+    // Written anew, whole or damaged again, it is read again.
+    writeFile("changing.png", cut);
+    EXPECT_TRUE(cache.load(file));
+    cache.remove(file);
+    writeFile("changing.png", "no picture");
+    loadInBackground();
+    EXPECT_EQ(heard, "--");
+    EXPECT_TRUE(complainedOnceOf(file));
+}
+
 }  // namespace
 }  // namespace tavro

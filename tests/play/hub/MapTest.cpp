@@ -4,6 +4,7 @@
 #include "play/support/HubPlay.h"
 #include "support/PictureBomb.h"
 #include <algorithm>
+#include <mutex>
 
 namespace tavro {
 namespace {
@@ -295,17 +296,33 @@ TEST_F(Map, DriftsEachCloudAcrossTheSkyAndBringsItBack)
     }
 }
 
-TEST_F(Map, DrawsADamagedHousePictureAnew)
+TEST_F(Map, DrawsADamagedHousePictureAnewAndReadsItOnce)
 {
     const std::string damaged = getDataFolder() + "Game/HouseFile/House002/normal.png";
     // One that claims more pixels than memory holds, which must be refused before it is decoded.
     const std::string bomb = getDataFolder() + "Game/HouseFile/House003/normal.png";
-    for (const auto& [file, bytes] : {std::pair{damaged, std::string("no picture")}, {bomb, pictureBomb(60000, 60000)}})
+    // One of the house's size whose data ends after the first byte of its rows.
+    const std::string cut = getDataFolder() + "Game/HouseFile/House004/normal.png";
+    for (const auto& [file, bytes] : {std::pair{damaged, std::string("no picture")},
+                                      {bomb, pictureBomb(60000, 60000)},
+                                      {cut, pictureBomb(1363, 768)}})
         ASSERT_TRUE(Files::createFolders(folderOf(file)) && Files::writeAtomically(file, bytes));
+    std::mutex mutex;
+    std::vector<std::string> refusals;
+    const LogObserver observer([&](LogLevel, const std::string& line) {
+        const std::lock_guard lock(mutex);
+        if (line.find("is not a valid picture") != std::string::npos)
+            refusals.push_back(line);
+    });
     gotoGame(MainMap);
 
-    for (const std::string& file : {damaged, bomb}) {
+    for (const std::string& file : {damaged, bomb, cut}) {
         SCOPED_TRACE(file);
+        {
+            const std::lock_guard lock(mutex);
+            EXPECT_EQ(std::ranges::count_if(refusals, [&](const std::string& line) { return line.starts_with(file); }),
+                      1);
+        }
         const auto picture = Image::load(file);
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->getSize(), Size(1363, 768));
