@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "toolkit/utils/KSUtils.h"
 
+#include <cmath>
+
 namespace tavro {
 
 PropStruct::PropStruct(int house, int prop)
@@ -20,8 +22,9 @@ void PropStruct::readProp()
         return;
 
     m_z = DataXmlTool::readInt(DataUtil::getPropZoderXmlKey(getHouseIndex(), getIndex()));
-    m_x = DataXmlTool::readFloat(DataUtil::getPropPosXXmlKey(getHouseIndex(), getIndex()));
-    m_y = DataXmlTool::readFloat(DataUtil::getPropPosYXmlKey(getHouseIndex(), getIndex()));
+    // A place that cannot be read is better taken as none than as a corner.
+    m_x = Settings::instance().getFloat(DataUtil::getPropPosXXmlKey(getHouseIndex(), getIndex()), NAN);
+    m_y = Settings::instance().getFloat(DataUtil::getPropPosYXmlKey(getHouseIndex(), getIndex()), NAN);
     m_scale = DataXmlTool::readFloat(DataUtil::getPropScaleXmlKey(getHouseIndex(), getIndex()));
     m_rotation = DataXmlTool::readFloat(DataUtil::getPropRotationXmlKey(getHouseIndex(), getIndex()));
 }

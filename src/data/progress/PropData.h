@@ -16,6 +16,7 @@ public:
     void readProp();
 
     int getZ() const { return m_z; }
+    /// Not a number when what was saved cannot be read.
     float getX() const { return m_x; }
     float getY() const { return m_y; }
     float getS() const { return m_scale > 0 ? m_scale : 1; }

@@ -12,7 +12,7 @@ void RolePositionStruct::readAll()
     const Vec2 saved{Settings::instance().getFloat(RoleDataUtil::getPosXKey(m_pet), NAN),
                      Settings::instance().getFloat(RoleDataUtil::getPosYKey(m_pet), NAN)};
     // Without both numbers, the pet is better off at its usual place than in a corner.
-    const bool whole = !std::isnan(saved.x) && !std::isnan(saved.y);
+    const bool whole = std::isfinite(saved.x) && std::isfinite(saved.y);
     m_useful = whole && DataXmlTool::readBool(RoleDataUtil::getPosUsefulKey(m_pet));
     m_position = whole ? saved : Vec2();
 }

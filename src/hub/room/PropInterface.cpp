@@ -1,6 +1,5 @@
 #include "hub/room/PropInterface.h"
 
-#include "data/progress/PropData.h"
 #include "helpers/InteractiveAnimation.h"
 #include "helpers/QMNode.h"
 #include "hub/itembar/DScrollItem.h"
@@ -76,10 +75,6 @@ void PropInterface::removeDragClone()
 
 void PropInterface::touchEndBackToBeginPos()
 {
-    const PropStruct* saved = PropData::getInstance()->getOneHouseOneData(m_house, m_number);
-    if (!saved)
-        return;
-
     m_runningBack = true;
     m_base.setEnabled(false, true);
     nodeIns()->stopAllActions();
@@ -89,8 +84,7 @@ void PropInterface::touchEndBackToBeginPos()
         removeDragClone();
         nodeIns()->setVisible(true);
     };
-    InteractiveAnimation::move(nodeIns(), TRAniTypeMove::Quick, {saved->getX(), saved->getY()}, 0, RunBackSeconds, {},
-                               1, {}, arrive);
+    InteractiveAnimation::move(nodeIns(), TRAniTypeMove::Quick, m_beginPos, 0, RunBackSeconds, {}, 1, {}, arrive);
 }
 
 }  // namespace tavro

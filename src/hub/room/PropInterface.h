@@ -52,7 +52,10 @@ public:
     void dragClone(Node& parent);
     void removeDragClone();
 
-    /// Runs back to its saved place, and shows again there.
+    /// Where it was placed from the saves, or last put down.
+    Vec2 getBeginPos() const { return m_beginPos; }
+    void setBeginPos(Vec2 position) { m_beginPos = position; }
+    /// Runs back to that place, and shows again there.
     void touchEndBackToBeginPos();
     bool getRunBackToBeginPosAction() const { return m_runningBack; }
     void setRunBackToBeginPosAction(bool running) { m_runningBack = running; }
@@ -66,6 +69,7 @@ private:
     int m_number;
     Size m_itemSize;
     Vec2 m_touchDistance;
+    Vec2 m_beginPos;
     bool m_runningBack = false;
     WeakPtr<Node> m_dragClone;
 };

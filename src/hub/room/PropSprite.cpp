@@ -9,9 +9,6 @@ namespace tavro {
 
 namespace {
 
-constexpr float SmallestScale = 0.5f;
-constexpr float LargestScale = 1.5f;
-
 constexpr int PulseTag = 987;
 constexpr float PulseScale = 1.2f;
 constexpr float PulseSeconds = 0.1f;

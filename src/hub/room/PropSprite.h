@@ -10,6 +10,10 @@ class DScrollItem;
 /// A prop that is a picture. It pulses when it is touched, and two fingers scale and turn it.
 class PropSprite final : public KSSprite, public PropInterface {
 public:
+    /// What a pinch can make of its scale.
+    static constexpr float SmallestScale = 0.5f;
+    static constexpr float LargestScale = 1.5f;
+
     PropSprite(int house, int number) : PropInterface(static_cast<KSBase&>(*this), house, number) {}
     /// Null for an unknown house or prop, and for one without a picture.
     static RefPtr<PropSprite> create(int house, int number);

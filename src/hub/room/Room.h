@@ -69,10 +69,12 @@ public:
     KSLayer* getPropLayer() const { return m_propLayer; }
     KSLayer* getPosLayer() const { return m_posLayer; }
     KSLayer* getTopLayer() const { return m_topLayer; }
-    /// The point of the room nearest to the position, for what is placed from the saves.
+    /// The point of the room nearest to the position.
     Vec2 clampToRoom(Vec2 position) const { return getSelfRectInNode().clamp(position); }
-    /// Moves the pet as little as it takes to stand whole inside the room, as a drag would have left it.
-    void keepPetInside(Node& pet) const { keepInside(pet, Floor::Solid); }
+    /// Where a prop goes that is sent into the room.
+    Vec2 getMiddle() const { return getSelfRectInNode().center(); }
+    /// Puts a node of the room where the saves put it, as near as it can stand there whole inside the room.
+    void placeInside(Node& node, Vec2 saved) const;
     /// The scene's interface, its level button, and where the hearts land: the pet's head on that, or the button.
     Node* getUILayer() const;
     Node* getLvLayer() const;

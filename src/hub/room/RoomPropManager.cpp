@@ -5,6 +5,7 @@
 #include "hub/room/Room.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tavro {
 
@@ -25,12 +26,24 @@ void RoomPropManager::loadProp()
     for (const PropStruct& saved : PropData::getInstance()->getOneHouseData(getHouseIndex())) {
         if (!saved.isShown())
             continue;
-        if (PropInterface* prop =
-                createProp(saved.getIndex(), doIns()->clampToRoom({saved.getX(), saved.getY()}), saved.getZ())) {
-            prop->nodeIns()->setScale(saved.getS());
-            prop->nodeIns()->setRotation(saved.getR());
-        }
+        if (PropInterface* prop = createProp(saved.getIndex(), {}, saved.getZ()))
+            placeAsSaved(*prop, saved);
     }
+}
+
+void RoomPropManager::placeAsSaved(PropInterface& prop, const PropStruct& saved) const
+{
+    // What two fingers could not have done, a save from elsewhere or a damaged one may hold. The prop then stands as
+    // near to that as the child could have left it, and what cannot be read is as for a new prop. The saves change
+    // only when the child next moves it.
+    Node& node = *prop.nodeIns();
+    const float scale = saved.getS();
+    const float rotation = saved.getR();
+    const Vec2 place{saved.getX(), saved.getY()};
+    node.setScale(std::isfinite(scale) ? std::clamp(scale, PropSprite::SmallestScale, PropSprite::LargestScale) : 1);
+    node.setRotation(std::isfinite(rotation) ? KSBase::wrapTurn(rotation) : 0);
+    doIns()->placeInside(node, std::isfinite(place.x) && std::isfinite(place.y) ? place : doIns()->getMiddle());
+    prop.setBeginPos(node.getPosition());
 }
 
 void RoomPropManager::addNewProp(int number, Vec2 position)
@@ -38,15 +51,18 @@ void RoomPropManager::addNewProp(int number, Vec2 position)
     sortZoder(nullptr);
     const int zOrder = getNewPropZoder();
     PropData::getInstance()->showOneInHouse(getHouseIndex(), number, position, zOrder);
-    if (PropInterface* prop = createProp(number, position, zOrder))
+    if (PropInterface* prop = createProp(number, position, zOrder)) {
+        prop->setBeginPos(position);
         registerOneTouch(*prop);
+    }
 }
 
-void RoomPropManager::saveProp(const PropInterface& prop)
+void RoomPropManager::saveProp(PropInterface& prop)
 {
     const Node* node = prop.nodeIns();
     PropData* data = PropData::getInstance();
-    data->saveOnePos(getHouseIndex(), prop.getIndex(), doIns()->clampToRoom(node->getPosition()), false);
+    prop.setBeginPos(doIns()->clampToRoom(node->getPosition()));
+    data->saveOnePos(getHouseIndex(), prop.getIndex(), prop.getBeginPos(), false);
     data->saveOneRotation(getHouseIndex(), prop.getIndex(), node->getRotation(), false);
     data->saveOneScale(getHouseIndex(), prop.getIndex(), node->getScale(), true);
 }

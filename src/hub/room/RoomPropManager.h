@@ -7,6 +7,7 @@
 namespace tavro {
 
 class PropInterface;
+class PropStruct;
 
 /// The props that stand in the room while it is zoomed in: makes them from the saved state, stacks them, and saves what
 /// the child does with them.
@@ -15,7 +16,7 @@ public:
     void loadProp();
     /// Takes a prop out of the bar. The position is in the prop layer.
     void addNewProp(int number, Vec2 position);
-    void saveProp(const PropInterface& prop);
+    void saveProp(PropInterface& prop);
     /// Saves the prop as lying in the bar. Its node is for the caller to remove.
     void backToScrollBar(PropInterface* prop);
 
@@ -35,6 +36,7 @@ public:
 private:
     /// Null when it cannot be made.
     PropInterface* createProp(int number, Vec2 position, int zOrder);
+    void placeAsSaved(PropInterface& prop, const PropStruct& saved) const;
 
     std::vector<PropInterface*> m_props;
 };

@@ -43,7 +43,7 @@ bool RoomRoleManager::init()
     pet->setPosition(firstPlace->getPosition());
     room->getPosLayer()->addChild(pet, getRoomUtil()->getRoleInPosLayerZoder());
     if (places->getOneHouseUseful(house))
-        putAtSavedPlace(*pet, places->getOneHousePosition(house));
+        room->placeInside(*pet, places->getOneHousePosition(house));
 
     pet->noClickMoveEffect();
     pet->setOnTouchAble(std::bind_front(&Room::onRoleTouchAble, room));
@@ -51,16 +51,6 @@ bool RoomRoleManager::init()
     pet->setOnTouchEnded(std::bind_front(&Room::onRoleTouchEnd, room));
     pet->setMainLoop(StandingLoop, true);
     return true;
-}
-
-void RoomRoleManager::putAtSavedPlace(Role& pet, Vec2 saved) const
-{
-    // A save from elsewhere, or a damaged one, may hold a place outside the room, where the child could never find
-    // the pet. It comes back in where it went out, as far as a drag would have let it go.
-    const Vec2 place = doIns()->clampToRoom(saved);
-    pet.setPosition(place);
-    if (place != saved)
-        doIns()->keepPetInside(pet);
 }
 
 void RoomRoleManager::scalePet(float duration, float scale)

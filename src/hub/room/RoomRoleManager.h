@@ -21,7 +21,6 @@ public:
 
 private:
     bool init() override;
-    void putAtSavedPlace(Role& pet, Vec2 saved) const;
     void scalePet(float duration, float scale);
 
     Role* m_pet = nullptr;

@@ -59,6 +59,14 @@ void Room::dragInside(Node& node, const KSTouchEvent& event, Vec2 grip, Floor fl
     keepInside(node, floor);
 }
 
+void Room::placeInside(Node& node, Vec2 saved) const
+{
+    // A save from elsewhere, or a damaged one, may put a node where the child could never find it, or not take it
+    // whole. It comes in where it went out, as far as a drag of the pet would have let it go.
+    node.setPosition(clampToRoom(saved));
+    keepInside(node, Floor::Solid);
+}
+
 void Room::keepInside(Node& node, Floor floor) const
 {
     const Vec2 low = toNodeSpace(QMNode::get_lim_world_pos(&node, false));

@@ -72,6 +72,10 @@ public:
     void setZoomAble(bool able, bool anchorAtFingers = false);
     bool isRotateAble() const { return m_rotateAble; }
     void setRotateAble(bool able, bool anchorAtFingers = false);
+    /// Two fingers leave a rotation from none to a full turn.
+    static constexpr float FullTurn = 360;
+    /// The same rotation within that.
+    static float wrapTurn(float degrees);
 
     /// A disabled node claims no touch and fires no click.
     bool isEnabled() const { return m_enabled; }

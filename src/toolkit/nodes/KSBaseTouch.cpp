@@ -256,7 +256,7 @@ void KSBase::touchesMoved(const std::vector<Touch>& touches)
     if (m_zoomAble)
         zoomBy(1 + 2 * (span.length() - *before) / View::instance().getWindowSize().width);
     if (m_rotateAble && span != Vec2())
-        turnTo(std::fmod(toDegrees(span.angle()) + 360, 360.0f));
+        turnTo(wrapTurn(toDegrees(span.angle())));
 }
 
 void KSBase::zoomBy(float factor)
@@ -274,8 +274,13 @@ void KSBase::turnTo(float angle)
     if (!before)
         return;
 
-    const float rotation = m_node.getRotation() - (angle - *before);
-    m_node.setRotation(rotation > 360 ? rotation - 360 : rotation < 0 ? rotation + 360 : rotation);
+    m_node.setRotation(wrapTurn(m_node.getRotation() - (angle - *before)));
+}
+
+float KSBase::wrapTurn(float degrees)
+{
+    const float turned = std::fmod(degrees, FullTurn);
+    return turned < 0 ? turned + FullTurn : turned;
 }
 
 void KSBase::touchesEnded(const std::vector<Touch>& /*touches*/)

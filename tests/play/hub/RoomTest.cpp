@@ -240,11 +240,14 @@ TEST_F(Rooms, HoldPropsBetweenTheirWallsAndUnderTheirCeiling)
     placeProp(1, {-300, 2000});
     placeProp(2, {700, 400});
     enterRoom();
-    EXPECT_EQ(find(placedProp() && withFile("Prop/001.png"))->getPosition(), Vec2(0, 768));
-
     const auto prop = find(placedProp() && withFile("Prop/002.png"));
     // The walls, in the world, which a wide screen shifts against the room's own space.
     const Vec2 corner = prop->getParent()->toWorldSpace({0, 768});
+    // Saved past that corner, a prop stands whole in it.
+    const Rect cornered = worldBoxOf(*find(placedProp() && withFile("Prop/001.png")));
+    EXPECT_NEAR(cornered.left(), corner.x, 0.5);
+    EXPECT_NEAR(cornered.top(), corner.y, 0.5);
+
     down(prop);
     slide({corner.x + 700, 760});
     EXPECT_NEAR(worldBoxOf(*prop).top(), corner.y, 2);
@@ -339,13 +342,7 @@ protected:
     {
         settings().setBool("Role001_Dress_PosUseful", true);
         settings().setFloat("Role001_Dress_PosY", SavedY);
-        settings().flush();
-        const std::string file = getDataFolder() + SettingsFileName;
-        std::string text = Files::instance().readText(file).value_or("");
-        ASSERT_NE(text.rfind('}'), std::string::npos);
-        text.insert(text.rfind('}'), formatText(", \"Role001_Dress_PosX\": %s", GetParam()));
-        ASSERT_TRUE(Files::writeAtomically(file, text));
-        settings().open(file);
+        saveAsWritten("Role001_Dress_PosX", GetParam());
         ASSERT_NE(settings().find("Role001_Dress_PosX"), nullptr);
     }
 };

@@ -31,6 +31,18 @@ void HubPlay::placeProp(int number, Vec2 position)
     settings().setFloat(key + "PosY", position.y);
 }
 
+void HubPlay::saveAsWritten(const std::string& key, const std::string& json)
+{
+    settings().remove(key);
+    settings().flush();
+    const std::string file = getDataFolder() + SettingsFileName;
+    std::string text = Files::instance().readText(file).value_or("");
+    ASSERT_NE(text.rfind('}'), std::string::npos) << file << " holds no settings to add to";
+    text.insert(text.rfind('}'), formatText(", \"%s\": %s", key.c_str(), json.c_str()));
+    ASSERT_TRUE(Files::writeAtomically(file, text));
+    settings().open(file);
+}
+
 void HubPlay::renameInLayout(const std::string& layout, const std::string& name)
 {
     const auto original = Files::instance().readData(layout);

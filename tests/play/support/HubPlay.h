@@ -31,6 +31,9 @@ protected:
     void leaveGift(int type, int index, int level);
     void ownProp(int number) { settings().setInt(formatText("House001_Prop%03d_Location", number), InBar); }
     void placeProp(int number, Vec2 position);
+    /// Writes the value into the settings file in the file's own words, as other programs may and no setter can, and
+    /// reads the file again.
+    void saveAsWritten(const std::string& key, const std::string& json);
 
     /// Serves the layout with its first node of that name renamed, as though the layout lacked it, and allows the
     /// misses that this brings.
