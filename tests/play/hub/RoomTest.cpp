@@ -514,7 +514,8 @@ TEST_F(Rooms, TellAHousePictureThatCannotBeSavedOnceWhileTheFaultLasts)
     gotoGame(MainMap);
     std::size_t told = getNotices().size();
     ASSERT_EQ(told, 0u);
-    int faultsTold = 0;
+    std::vector<std::string> toldFaults;
+    std::vector<std::string> madeFaults;
     for (const PictureFault& fault : faults) {
         SCOPED_TRACE(fault.name);
         fs::remove(picture);
@@ -526,9 +527,12 @@ TEST_F(Rooms, TellAHousePictureThatCannotBeSavedOnceWhileTheFaultLasts)
             leaveRoom();
         }
         const std::vector<Notice>& notices = getNotices();
-        ASSERT_EQ(notices.size(), told + 1);
-        EXPECT_EQ(notices.back().kind, Notice::Kind::SaveFailed);
-        EXPECT_EQ(notices.back().detail, (fault.toldAsFolder ? folder : picture) + ": " + fault.reason);
+        EXPECT_EQ(notices.size(), told + 1);
+        for (auto notice = notices.begin() + static_cast<std::ptrdiff_t>(told); notice != notices.end(); ++notice) {
+            EXPECT_EQ(notice->kind, Notice::Kind::SaveFailed);
+            toldFaults.push_back(notice->detail);
+        }
+        madeFaults.push_back((fault.toldAsFolder ? folder : picture) + ": " + fault.reason);
         told = notices.size();
 
         mend();
@@ -538,9 +542,9 @@ TEST_F(Rooms, TellAHousePictureThatCannotBeSavedOnceWhileTheFaultLasts)
         const auto written = Image::load(picture);
         ASSERT_TRUE(written);
         EXPECT_EQ(written->getSize(), find(room(1))->getContentSize());
-        ++faultsTold;
     }
-    EXPECT_EQ(faultsTold, static_cast<int>(faults.size()));
+    // Each fault that a row made, and nothing else, in the words of the failing call.
+    EXPECT_EQ(toldFaults, madeFaults);
 }
 
 TEST_F(Rooms, SurviveAMonkey)
