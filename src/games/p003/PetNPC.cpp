@@ -83,7 +83,7 @@ float P003::PetNPC::takeStep(float seconds)
 
 void P003::PetNPC::changeSpeed(float seconds)
 {
-    // Towards the target and no further: past it, one long step flung a racer to the finish or turned it round.
+    // The speed closes on its target and stops there, however long the step.
     if (m_speed < m_targetSpeed)
         m_speed = std::min(m_speed + seconds * Acceleration, m_targetSpeed);
     else
