@@ -251,25 +251,25 @@ TEST_F(Bath, HastyTouchesCannotRunAStepTwice)
 class BathInSteps : public Bath {
 protected:
     const std::vector<Stage> stages{
-        {3, [this] { bath.brush(); }},
-        {3, [this] { bath.oil(); }},
-        {3, [this] { bath.shampoo(); }},
-        {1, [this] { bath.shower(); }},
-        {3,
+        {1, 3, [this] { bath.brush(); }},
+        {2, 3, [this] { bath.oil(); }},
+        {3, 3, [this] { bath.shampoo(); }},
+        {4, 1, [this] { bath.shower(); }},
+        {5, 3,
          [this] {
              // The toddler may have combed some of the tufts, or all.
              if (shows("roan"))
                  bath.combTheRest();
          }},
-        {8, [this] { bath.goToStudio(); }},
-        {8,
+        {6, 8, [this] { bath.goToStudio(); }},
+        {7, 8,
          [this] {
              bath.shoot();
              tap(nextButton());
              waitFor(BathWalkthrough::sticker("role") && atRest() && touchable());
              bath.takeLesson();
          }},
-        {40,
+        {8, 40,
          [this] {
              for (const char* tab : {"posterbg", "title", "orn"}) {
                  bath.openTab(tab);

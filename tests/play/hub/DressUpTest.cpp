@@ -137,7 +137,7 @@ TEST_P(WardrobeAtLevel, SurvivesAMonkey)
 {
     settings().setInt("Role001_LvNumber", GetParam());
     gotoGame(DressUp);
-    runMonkey(7, 60, {.backKeysPerMinute = 0, .avoided = withFile("common/back.png")});
+    runMonkey(7, 60, stayingInTheGame());
     wait(2);
     if (shows(dialog())) {
         press(Key::Back);

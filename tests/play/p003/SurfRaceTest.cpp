@@ -300,10 +300,13 @@ TEST_F(SurfRace, GoodPlayUsuallyWinsAndNoPlayUsuallyLoses)
 TEST_F(SurfRace, SurvivesAMonkey)
 {
     gotoGame(Game);
-    runMonkey(3, 60, {.backKeysPerMinute = 0, .avoided = withFile("back.png")});
-    race.waitForStart();
-    race.tapWater();
-    race.surfToTheLine(Hazard);
+    runMonkey(3, 60, stayingInTheGame());
+    // Given long enough, the toddler sees the race to its end, as the pet surfs on by itself.
+    if (!isOver(Game)) {
+        race.waitForStart();
+        race.tapWater();
+        race.surfToTheLine(Hazard);
+    }
     EXPECT_GE(waitForStars(), 1);
     expectTheMapToTakeATouch();
 }

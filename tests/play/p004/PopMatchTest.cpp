@@ -40,6 +40,12 @@ protected:
         board.waitForPlay();
     }
 
+    /// The first game of the test has come to its end, by the clock or by the last request, and takes no more taps.
+    bool hasEnded()
+    {
+        return countSounds(Board::TimeUpSound) > 0 || countSounds(Board::RequestDoneSound) >= Board::RequestsToWin;
+    }
+
     int numberOn(const Query& label) { return std::stoi(describe(*waitFor(label)).text.value_or("")); }
     int countLitStars() { return count(withFile("xxy.png")); }
 
@@ -292,14 +298,18 @@ TEST_F(PopMatch, TheOctopusClearsTheColourThatItShows)
 TEST_F(PopMatch, SurvivesAToddler)
 {
     waitForLesson();
-    const Monkey::Habits stays{.backKeysPerMinute = 0, .avoided = withFile("common/back.png")};
-    runMonkey(4, 5, stays);
+    runMonkey(4, 5, stayingInTheGame());
     if (shows(ofClass("LessonVeil")))
         tap(waitFor(Board::pulsing())->getWorldPosition());
-    runMonkey(5, 60, stays);
+    runMonkey(5, 60, stayingInTheGame());
     wait(4);
     EXPECT_GT(countSounds(Board::RefillSound), 2);
-    EXPECT_TRUE(board.pop(chooseBiggest()));
+    // Given long enough, the toddler plays the game to its end, by the clock or by the last request, which may also
+    // come while the board is tapped.
+    if (!hasEnded()) {
+        EXPECT_TRUE(board.pop(chooseBiggest()) || hasEnded());
+    }
+    expectTheMapToTakeATouch();
 }
 
 TEST_F(PopMatch, TheBackKeyLeavesInTheLessonAndInTheMiddleOfAPop)

@@ -325,36 +325,35 @@ protected:
     }
 
     const std::vector<Stage> stages{
-        {Romp, [this] { drink.chooseGlass(1); }},
-        {Romp,
+        {1, Romp, [this] { drink.chooseGlass(1); }},
+        {2, Romp,
          [this] {
              tap(named("fruits") && touchable());
              drink.pressJuice();
          }},
-        {Romp,
+        {3, Romp,
          [this] {
              drink.slideToNextColor();
              drink.pipe();
              drink.pressNext();
          }},
-        {Romp,
+        {4, Romp,
          [this] {
              drink.spray(1, 2.2);
              drink.pressNext();
          }},
-        {Romp, [this] { chooseFrom("decorateLayer"); }},
-        {Romp,
+        {5, Romp, [this] { chooseFrom("decorateLayer"); }},
+        {6, Romp,
          [this] {
              chooseFrom("strawLayer");
              waitFor(named("02/layer"));
          }},
-        {Romp,
+        {7, Romp,
          [this] {
-             // It may have got as far as the last bite, after which the pet drinks and cheers for a while, or even
-             // have left through the finish dialog.
+             // It may have got as far as the last bite, after which the pet drinks and cheers for a while before the
+             // finish dialog shows.
              wait(2);
-             EXPECT_TRUE(shows((named("glass") && touchable()) || BiteLayer || ofClass("GameFinishDialog")) ||
-                         getGameNumber() != Game);
+             EXPECT_TRUE(shows((named("glass") && touchable()) || BiteLayer || ofClass("GameFinishDialog")));
          }},
     };
 };

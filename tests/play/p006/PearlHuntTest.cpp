@@ -137,7 +137,7 @@ TEST_F(PearlHunt, OnlyARouteThatEndsAtAWallEndsInABump)
 TEST_F(PearlHunt, SurvivesAMonkey)
 {
     start(4);
-    runMonkey(6, 150, {.backKeysPerMinute = 0, .avoided = withFile("common/back.png"), .until = {}});
+    runMonkey(6, 150, stayingInTheGame());
     expectTheMapToTakeATouch();
 }
 

@@ -304,51 +304,51 @@ TEST_F(Salon, PaintsTheLaterOfTwoQuickChoices)
 class SalonInSteps : public Salon {
 protected:
     const std::vector<Stage> stages{
-        {20,
+        {1, 20,
          [this] {
              salon.fillBowl(4, 3);
              salon.pressNext();
          }},
-        {2,
+        {1, 2,
          [this] {
              salon.stir();
              salon.dipIntoDish();
          }},
-        {2,
+        {2, 2,
          [this] {
              if (!shows(named("towel") && touchable()))
                  salon.daub();
              salon.wipe();
          }},
-        {15,
+        {3, 15,
          [this] {
              // The toddler may have left the first button of a pair pressed.
              for (int button = 1; shows(named("button_01") && touchable()); ++button)
                  tap(formatText("hairstyleUI/button_%02d", button));
              salon.pressNext();
          }},
-        {10,
+        {4, 10,
          [this] {
              salon.dyeHair();
              salon.pressNext();
          }},
-        {20,
+        {5, 20,
          [this] {
              salon.drawEyeliner(1);
              salon.pressNext();
          }},
-        {20,
+        {6, 20,
          [this] {
              salon.tapPupil(1);
              salon.tapPupil(2);
              salon.pressNext();
          }},
-        {20,
+        {7, 20,
          [this] {
              salon.rubFacePaint();
              salon.pressNext();
          }},
-        {10,
+        {8, 10,
          [this] {
              for (int round = count(withFile("vote_finish_s.png")); round < p001::RoundCount; ++round)
                  salon.vote(true);

@@ -1,5 +1,7 @@
 #include "play/support/PlayTest.h"
 
+#include "app/scenes/GameFinishDialog.h"
+#include "app/scenes/NVPBaseExtension.h"
 #include "engine/files/Files.h"
 #include "engine/render/Window.h"
 #include "engine/scene/NameLookups.h"
@@ -21,6 +23,9 @@ namespace {
 constexpr double SecondsBetweenBackKeys = 1;
 constexpr double SecondsAtOneStage = 3;
 constexpr std::uint32_t FirstSeedAtOneStage = 100;
+
+const Query BackButton = withFile("common/back.png");
+const Query NextButton = withFile("common/next.png");
 
 std::string nameOf(const testing::TestInfo& test)
 {
@@ -76,11 +81,6 @@ const bool ProcessPerTestIsOn = [] {
     testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<ProcessPerTest>().release());
     return true;
 }();
-
-Monkey::Habits stayingOnTheStage()
-{
-    return {.backKeysPerMinute = 0, .avoided = withFile("common/back.png") || withFile("common/next.png")};
-}
 
 }  // namespace
 
@@ -256,6 +256,38 @@ void PlayTest::runMonkey(std::uint32_t seed, double seconds, Monkey::Habits habi
               << formatText("%.1f", getTime() - start) << " s in all" << std::endl;
 }
 
+Monkey::Habits PlayTest::stayingInTheGame()
+{
+    const int game = getGameNumber();
+    return {.backKeysPerMinute = 0, .avoided = BackButton, .until = [this, game] { return isOver(game); }};
+}
+
+Monkey::Habits PlayTest::stayingOnTheStage(int game, int step)
+{
+    return {.backKeysPerMinute = 0, .avoided = BackButton || NextButton, .until = [this, game, step] {
+                return isPast(game, step);
+            }};
+}
+
+bool PlayTest::isOver(int game)
+{
+    if (getGameNumber() != game)
+        return true;
+    // The screen is the scene's first node and the dialog a child of it: cheap enough for every move of a monkey.
+    const RefPtr<Node> screen = find(ofKind<PBase>());
+    return std::ranges::any_of(screen->getChildren(), [](const RefPtr<Node>& child) {
+        return dynamic_cast<const GameFinishDialog*>(child.get()) != nullptr;
+    });
+}
+
+bool PlayTest::isPast(int game, int step)
+{
+    if (isOver(game))
+        return true;
+    const auto* steps = dynamic_cast<const NVPBaseExtension*>(find(ofKind<PBase>()).get());
+    return steps && steps->getCurrentStep() > step;
+}
+
 Role& PlayTest::findPet(const Query& place)
 {
     return dynamic_cast<Role&>(*waitFor(ofClass("Role") && inside(place)));
@@ -312,10 +344,18 @@ void PlayTest::expectTheMapToTakeATouch()
 
 void PlayTest::romp(const std::vector<Stage>& stages, double restSeconds)
 {
+    const int game = getGameNumber();
     std::uint32_t seed = 0;
     for (const Stage& stage : stages) {
-        runMonkey(++seed, stage.monkeySeconds, stayingOnTheStage());
+        // Only a monkey moves the game on without a lead, and it stops at the first step that it ends.
+        ensure(!isPast(game, stage.step),
+               formatText("the game not yet past step %d when its monkey comes", stage.step));
+        runMonkey(++seed, stage.monkeySeconds, stayingOnTheStage(game, stage.step));
         wait(restSeconds);
+        if (isPast(game, stage.step)) {
+            std::cout << "Monkey " << seed << " ended step " << stage.step << " itself" << std::endl;
+            continue;
+        }
         stage.leadOn();
     }
     expectTheMapToTakeATouch();
@@ -323,11 +363,13 @@ void PlayTest::romp(const std::vector<Stage>& stages, double restSeconds)
 
 void PlayTest::rompAt(std::size_t stage, const std::vector<Stage>& stages, double restSeconds)
 {
+    const int game = getGameNumber();
     for (std::size_t earlier = 0; earlier < stage; ++earlier) {
         wait(restSeconds);
         stages.at(earlier).leadOn();
     }
-    runMonkey(FirstSeedAtOneStage + static_cast<std::uint32_t>(stage), SecondsAtOneStage, stayingOnTheStage());
+    runMonkey(FirstSeedAtOneStage + static_cast<std::uint32_t>(stage), SecondsAtOneStage,
+              stayingOnTheStage(game, stages.at(stage).step));
     expectTheMapToTakeATouch();
 }
 

@@ -51,6 +51,11 @@ protected:
 
     /// Lets a monkey play. TAVRO_MONKEY_SEED is added to the seed, and TAVRO_MONKEY_SECONDS replaces the time.
     void runMonkey(std::uint32_t seed, double seconds, Monkey::Habits habits = {});
+    /// The habits of a monkey that stays in the game that runs now: it presses no back key, keeps off the back button,
+    /// and stops once the game is over, so that it never taps the finish dialog into another screen.
+    Monkey::Habits stayingInTheGame();
+    /// The finish dialog shows, or another screen runs.
+    bool isOver(int game);
     /// Presses the back key, as often as it takes, until the main map takes touches.
     void backToMap();
     /// The pet that stands in the place.
@@ -60,14 +65,17 @@ protected:
     /// The end of every monkey's play: the back key leads to the map, which settles, and a tap there opens a house.
     void expectTheMapToTakeATouch();
 
-    /// A step of a game in steps: how long a monkey plays there, and how a player then leads on from wherever it left
-    /// the step.
+    /// A stage of a game in steps: the step that it lies in, how long a monkey plays there, and how a player then leads
+    /// on from wherever it left the stage.
     struct Stage {
+        int step;
         double monkeySeconds;
         std::function<void()> leadOn;
     };
     /// A monkey plays at every stage in turn, each time followed by a rest and by the player. It ends on the map. The
-    /// monkeys of the stages stay on them: they press no back key and keep off the back and next buttons.
+    /// monkeys of the stages stay on them: they press no back key, keep off the back and next buttons, and stop once
+    /// the game has gone on past their step, as it does after steps that end by themselves. Then the player leaves that
+    /// stage to the monkey, and leads on from the next.
     void romp(const std::vector<Stage>& stages, double restSeconds);
     /// Leads through the stages before this one, each after the rest, lets a monkey play there for a few seconds, and
     /// ends on the map.
@@ -84,6 +92,9 @@ protected:
     void expectLeftForTheMap(const std::string& file, const LayoutDamage& damage, const std::function<void()>& play);
 
 private:
+    Monkey::Habits stayingOnTheStage(int game, int step);
+    /// The game is over, or stands at a later step.
+    bool isPast(int game, int step);
     void conclude();
     void expectNoMisses() const;
     /// Plays in a child process, turning an error of the play into a failure, which ends normally or is killed.

@@ -9,10 +9,6 @@ using p004::Cell;
 using p004::Piece;
 using p004::Pieces;
 
-namespace {
-constexpr int RequestsToWin = 8;
-}  // namespace
-
 Query PopMatchWalkthrough::atDepth(int zOrder)
 {
     return withFile("skeleton/p004/") && where([zOrder](const Node& node) { return node.getZOrder() == zOrder; });

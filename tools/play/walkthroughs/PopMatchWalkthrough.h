@@ -18,6 +18,8 @@ public:
     static constexpr float CellSize = 70;
     static constexpr const char* RefillSound = "P004_014";
     static constexpr const char* RequestDoneSound = "P004_012";
+    static constexpr const char* TimeUpSound = "P002_003";
+    static constexpr int RequestsToWin = 8;
 
     static Query atDepth(int zOrder);
     static Query onBoard();
