@@ -315,8 +315,10 @@ TEST_F(SurfRace, SurvivesAMonkeyThatPressesTheBackKeyMidRace)
 {
     gotoGame(Game);
     race.waitForStart();
-    runMonkey(7, 30, {.backKeysPerMinute = 6, .until = [&] { return getGameNumber() != Game; }});
-    EXPECT_NE(getGameNumber(), Game) << "no back key left the race";
+    // It stops at the finish dialog too, whose button would otherwise take it out of a race that no back key left.
+    runMonkey(7, 30, {.backKeysPerMinute = 6, .until = [&] { return isOver(Game); }});
+    // A back key just before the dialog showed may still be on its way out.
+    EXPECT_TRUE(waitAtMost(1, [&] { return getGameNumber() != Game; })) << "no back key left the race";
     expectTheMapToTakeATouch();
 }
 
