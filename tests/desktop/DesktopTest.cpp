@@ -7,17 +7,16 @@
 #include "engine/files/Notices.h"
 #include "play/SceneApplication.h"
 #include "play/support/PlayTest.h"
+#include "support/FileSizeLimit.h"
 #include "support/UnwritableStandardError.h"
 #include "toolkit/utils/KSUtils.h"
 
 #include <SDL.h>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <iconv.h>
-#include <sys/resource.h>
 
 namespace tavro {
 namespace {
@@ -281,28 +280,6 @@ TEST_F(DesktopSide, SavesToThePicturesFolderAndSaysWhere)
     }
 }
 
-/// As on a full disk. The system's signal for that kills, unless it is ignored.
-class SmallFiles final {
-public:
-    SmallFiles()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_limit);
-        const rlimit small{1000, m_limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    SmallFiles(const SmallFiles&) = delete;
-    SmallFiles& operator=(const SmallFiles&) = delete;
-    ~SmallFiles()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_limit);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_limit{};
-    void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
-
 /// The box names the folder and the system's reason: of the folder that could not be written to, or of each that
 /// could not be had.
 TEST_F(DesktopSide, SaysWhenAPictureCouldNotBeSaved)
@@ -315,7 +292,7 @@ TEST_F(DesktopSide, SaysWhenAPictureCouldNotBeSaved)
     {
         // Nor may a log line that cannot be written change the reason.
         const UnwritableStandardError unwritable;
-        const SmallFiles full;
+        const FileSizeLimit full(1000);
         KSUtils::saveLastScreenShotToSystemAlbum("Pets", true, false);
         EXPECT_EQ(KSUtils::saveLastScreenShot(true, false), "");
     }

@@ -3,6 +3,7 @@
 #include "engine/files/Files.h"
 #include "engine/files/Notices.h"
 #include "engine/files/TemporaryFolder.h"
+#include "support/FileSizeLimit.h"
 #include "support/NoHandlesLeft.h"
 #include "support/UnwritableStandardError.h"
 
@@ -45,20 +46,15 @@ protected:
         return fresh;
     }
 
-    /// Flushes a change that the disk has no room for. The system's signal for that kills, unless it is ignored.
-    bool flushOntoAFullDisk()
+    /// Flushes a change that the disk has no room for.
+    bool flushOntoAFullDisk(FileSizeLimit::Signal signal = FileSizeLimit::Signal::Ignored)
     {
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit small{1000, limit.rlim_max};
         const rlimit none{};
         setrlimit(RLIMIT_CORE, &none);
-        setrlimit(RLIMIT_FSIZE, &small);
+        const FileSizeLimit limit(1000, signal);
         settings.setInt("level", 2);
         settings.setString("long", std::string(2000, 'x'));
-        const bool flushed = settings.flush();
-        setrlimit(RLIMIT_FSIZE, &limit);
-        return flushed;
+        return settings.flush();
     }
 
     TemporaryFolder folder;
@@ -241,12 +237,10 @@ TEST_F(SettingsTest, AKillOrAFullDiskInMidWriteLeavesTheOldFile)
     settings.setInt("level", 1);
     ASSERT_TRUE(settings.flush());
 
-    EXPECT_EXIT(flushOntoAFullDisk(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EXIT(flushOntoAFullDisk(FileSizeLimit::Signal::Kills), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(reopen().getInt("level"), 1);
 
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     EXPECT_FALSE(flushOntoAFullDisk());
-    std::signal(SIGXFSZ, handler);
     EXPECT_EQ(reopen().getInt("level"), 1);
     EXPECT_EQ(Files::list(folder.path()), std::vector<std::string>{"settings.json"});
 
@@ -260,7 +254,6 @@ TEST_F(SettingsTest, AFailedSaveIsToldWithItsOwnReasonWhenTheLogCannotBeWritten)
     NoticeBoard::instance().reset();
     settings.setInt("level", 1);
     ASSERT_TRUE(settings.flush());
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::tuple<const char*, std::function<bool()>, int>> faults{
         {"a full disk", [&] { return flushOntoAFullDisk(); }, EFBIG},
         {"a link loop",
@@ -288,7 +281,6 @@ TEST_F(SettingsTest, AFailedSaveIsToldWithItsOwnReasonWhenTheLogCannotBeWritten)
         fs::remove(path);
         EXPECT_TRUE(settings.flush());
     }
-    std::signal(SIGXFSZ, handler);
     EXPECT_EQ(reopen().getInt("level"), 3);
 }
 

@@ -5,16 +5,15 @@
 #include "engine/scene/View.h"
 #include "play/support/HubPlay.h"
 #include "services/Common.h"
+#include "support/FileSizeLimit.h"
 #include "toolkit/nodes/KSLayer.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
@@ -454,33 +453,8 @@ struct PictureFault {
     bool toldAsFolder = false;
 };
 
-/// Refuses, as a full disk would, what grows past a size that every settings file of a test stays under and every
-/// house picture exceeds. The system's signal for it would kill, unless it is ignored.
-class FileSizeLimit final {
-public:
-    FileSizeLimit() { getrlimit(RLIMIT_FSIZE, &m_kept); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() { lift(); }
-
-    void impose()
-    {
-        constexpr rlim_t Bytes = 16 << 10;
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit small{Bytes, m_kept.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    void lift()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_kept);
-        if (m_handler != SIG_ERR)
-            std::signal(SIGXFSZ, std::exchange(m_handler, SIG_ERR));
-    }
-
-private:
-    rlimit m_kept{};
-    void (*m_handler)(int) = SIG_ERR;
-};
+/// A size that every settings file of a test stays under and every house picture exceeds.
+constexpr rlim_t MorePicturesThanSettings = 16 << 10;
 
 /// The grown-up hears of a house picture that cannot be saved in one box, which names the file or the folder and
 /// gives the failing call's reason, while the child plays on. A save that fails again tells nothing more, and one that
@@ -505,7 +479,8 @@ TEST_F(Rooms, TellAHousePictureThatCannotBeSavedOnceWhileTheFaultLasts)
              fs::create_symlink(link.filename(), link);
          },
          std::strerror(ELOOP), true},
-        {"no room left for it, as on a full disk", [&](auto&, auto&) { limit.impose(); }, std::strerror(EFBIG)}};
+        {"no room left for it, as on a full disk", [&](auto&, auto&) { limit.impose(MorePicturesThanSettings); },
+         std::strerror(EFBIG)}};
     const auto mend = [&] {
         limit.lift();
         fs::remove_all(fs::path(folder).parent_path());
