@@ -4,6 +4,7 @@
 #include "engine/files/Files.h"
 #include "engine/files/Language.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -56,10 +57,20 @@ void NoticeBoard::reportSave(const std::string& file, const std::error_code& err
         m_failingSaves.erase(file);
         return;
     }
-    // One box says that the game cannot save, however many files then fail, as they all do on a full disk.
-    if (m_failingSaves.empty())
-        m_waiting.push_back({Notice::Kind::SaveFailed, failed + ": " + error.message()});
-    m_failingSaves.insert(file);
+    // A fault is the reason of the failure: a full disk fails every file with the same one, and is told in one box,
+    // by the first file that failed. A file that fails for a reason that no told file still fails for is a new fault,
+    // such as the disk filling up while a house picture cannot be saved, or another file failing for the same reason
+    // once the told one has been mended.
+    const bool isToldFault = std::ranges::any_of(
+        m_failingSaves, [&error](const auto& entry) { return entry.second.isTold && entry.second.error == error; });
+    FailingSave& save = m_failingSaves[file];
+    if (isToldFault) {
+        if (save.error != error)
+            save = {error, false};
+        return;
+    }
+    m_waiting.push_back({Notice::Kind::SaveFailed, failed + ": " + error.message()});
+    save = {error, true};
 }
 
 void NoticeBoard::reportSavesTrouble(Settings::Trouble trouble, const std::string& path)

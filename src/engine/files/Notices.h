@@ -2,6 +2,7 @@
 
 #include "engine/files/Settings.h"
 
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -31,9 +32,9 @@ struct Notice {
 };
 
 /// Gathers notices from any thread until the platform side takes them on the main thread. Each fault is told once
-/// while it lasts: a failed save while no other file fails, until each file that failed is saved again, so that a fault
-/// that comes back is told again, and a damaged file of the pack once a run, since nothing mends it before the game is
-/// installed again.
+/// while it lasts: the saves that fail for one reason once, by the first of them, until that file is saved again, so
+/// that a fault that comes back is told again, and a damaged file of the pack once a run, since nothing mends it
+/// before the game is installed again.
 class NoticeBoard final {
 public:
     static NoticeBoard& instance();
@@ -58,10 +59,16 @@ public:
     void reset();
 
 private:
+    struct FailingSave {
+        std::error_code error;
+        /// Whether a notice named this file, for this error.
+        bool isTold = false;
+    };
+
     std::mutex m_mutex;
     std::vector<Notice> m_waiting;
     /// The files whose last save failed.
-    std::set<std::string> m_failingSaves;
+    std::map<std::string, FailingSave> m_failingSaves;
     std::set<std::string> m_packFilesTold;
     bool m_unmadeToldOf = false;
 };

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
@@ -22,6 +23,8 @@ namespace tavro {
 namespace {
 
 using Rooms = HubPlay;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr int MusicBox = 10;
 constexpr int PropGift = 2;
@@ -520,6 +523,70 @@ TEST_F(Rooms, TellAHousePictureThatCannotBeSavedOnceWhileTheFaultLasts)
     }
     // Each fault that a row made, and nothing else, in the words of the failing call.
     EXPECT_EQ(toldFaults, madeFaults);
+}
+
+/// A fault is told by the first file that fails for its reason. A file that was saving and fails for another reason
+/// while the first fault lasts is a new fault, and the others that fail for a told reason, as on a full disk, are not.
+TEST_F(Rooms, TellASecondFaultWhileTheFirstLasts)
+{
+    namespace fs = std::filesystem;
+    const std::string house2 = getDataFolder() + "Game/HouseFile/House002/normal.png";
+    const std::string house1 = getDataFolder() + "Game/HouseFile/House001/normal.png";
+    const std::string settingsFile = getDataFolder() + SettingsFileName;
+    const auto visit = [&](int house, float x) {
+        enterRoom(house);
+        drag(pet(house), {x, 400});
+        leaveRoom();
+    };
+    const auto newDetails = [&](std::size_t& seen) {
+        std::vector<std::string> details;
+        const std::vector<Notice>& notices = getNotices();
+        for (std::size_t index = seen; index < notices.size(); ++index) {
+            EXPECT_EQ(notices[index].kind, Notice::Kind::SaveFailed);
+            details.push_back(notices[index].detail);
+        }
+        seen = notices.size();
+        return details;
+    };
+
+    gotoGame(MainMap);
+    fs::create_directories(folderOf(house2));
+    fs::remove(house2);
+    ASSERT_EQ(mkfifo(house2.c_str(), 0644), 0);
+    std::size_t seen = 0;
+    visit(2, 350);
+    EXPECT_THAT(newDetails(seen), ElementsAre(house2 + ": it is a FIFO, not a regular file"));
+
+    // The settings, which saved the pet's place a moment ago, fail now, and so does the picture of house 1, for the
+    // same reason, which is not told again.
+    FileSizeLimit limit(100);
+    visit(2, 700);
+    visit(1, 700);
+    EXPECT_THAT(newDetails(seen), ElementsAre(settingsFile + ": " + std::strerror(EFBIG)));
+    visit(2, 350);
+    EXPECT_THAT(newDetails(seen), IsEmpty());
+
+    // Once the told file is saved, the same reason is told again, by a file that still fails for it.
+    limit.lift();
+    ASSERT_TRUE(Settings::instance().flush());
+    limit.impose(100);
+    enterRoom(1);
+    leaveRoom();
+    EXPECT_THAT(newDetails(seen), ElementsAre(house1 + ": " + std::strerror(EFBIG)));
+
+    limit.lift();
+    fs::remove(house2);
+    visit(2, 700);
+    visit(1, 700);
+    EXPECT_THAT(newDetails(seen), IsEmpty());
+    EXPECT_TRUE(Image::load(house2));
+    EXPECT_TRUE(Image::load(house1));
+    Settings saved;
+    saved.open(settingsFile);
+    for (const char* key : {"Role001_Dress_PosX", "Role002_Dress_PosX"}) {
+        ASSERT_TRUE(saved.find(key)) << key;
+        EXPECT_EQ(saved.getFloat(key), Settings::instance().getFloat(key)) << key;
+    }
 }
 
 TEST_F(Rooms, SurviveAMonkey)
