@@ -21,7 +21,8 @@ struct AtlasRegion {
 };
 
 /// The pictures of a skeleton, as regions of pages. Any thread may read one, but only the main thread gives it its
-/// textures. Whatever fails logs one line that names the file.
+/// textures. Whatever fails logs one line that names the file. An atlas is refused unless each of its lines is what
+/// it may be in its place, it has a page, and each page has regions that lie inside it.
 class Atlas final : public Ref {
 public:
     /// Both give an atlas without textures, or null.
@@ -39,13 +40,22 @@ public:
     /// Null until the textures are loaded.
     Texture* getTexture(const AtlasRegion& region) const { return m_pages[region.page].texture; }
 
+    /// The name it was read by.
+    const std::string& getFile() const { return m_file; }
+
 private:
     struct Page {
         std::string file;
+        /// As the atlas says, or empty.
+        Size size;
         RefPtr<Texture> texture;
     };
 
-    bool readLines(std::string_view text, const std::string& folder);
+    /// Both answer what is amiss, or nothing.
+    std::string readLines(std::string_view text, const std::string& folder);
+    std::string findIncomplete() const;
+
+    std::string m_file;
 
     std::vector<Page> m_pages;
     std::vector<AtlasRegion> m_regions;

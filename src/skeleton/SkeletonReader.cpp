@@ -35,6 +35,7 @@ RefPtr<SkeletonData> SkeletonReader::parse(std::string_view text, const std::str
 RefPtr<SkeletonData> SkeletonReader::build(const std::optional<Value>& root, const std::string& file)
 {
     m_problem = root ? "" : "it cannot be read as JSON";
+    m_blamesAtlas = false;
     if (!root)
         return nullptr;
 
@@ -59,6 +60,8 @@ RefPtr<SkeletonData> SkeletonReader::build(const std::optional<Value>& root, con
 
     logError("%s is not a skeleton: %s", file.c_str(), m_problem.c_str());
     Files::instance().tellDamaged(file);
+    if (m_blamesAtlas)
+        Files::instance().tellDamaged(m_atlas->getFile());
     return nullptr;
 }
 
@@ -97,7 +100,9 @@ RefPtr<const Attachment> SkeletonReader::readAttachment(const Value& json)
     const std::string regionName = json["region"].asText();
     const AtlasRegion* region = m_atlas->findRegion(regionName);
     if (!region) {
-        fail(formatText("its atlas has no region \"%s\"", regionName.c_str()));
+        // Either file may be the damaged one: an atlas cut short between two regions still reads.
+        m_blamesAtlas = m_blamesAtlas || m_problem.empty();
+        fail(formatText("its atlas %s has no region \"%s\"", m_atlas->getFile().c_str(), regionName.c_str()));
         return nullptr;
     }
 

@@ -48,6 +48,8 @@ private:
     float m_scale;
     RefPtr<SkeletonData> m_data;
     std::string m_problem;
+    /// Whether the problem is a region that the atlas lacks.
+    bool m_blamesAtlas = false;
 };
 
 }  // namespace tavro

@@ -1,11 +1,14 @@
+#include "engine/files/Notices.h"
 #include "skeleton/SkeletonReader.h"
 #include "support/PuppetTest.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 
 namespace tavro {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -15,6 +18,14 @@ using Damage = std::pair<std::string, std::string>;
 std::string damaged(std::string text, const Damage& damage)
 {
     return text.replace(text.find(damage.first), damage.first.size(), damage.second);
+}
+
+std::vector<std::string> toldFiles()
+{
+    std::vector<std::string> told;
+    for (const Notice& notice : NoticeBoard::instance().take())
+        told.push_back(notice.detail);
+    return told;
 }
 
 TEST_F(SkeletonFiles, AnAtlasMayHaveCarriageReturnsDecimalsAndNoBlankFirstLine)
@@ -31,20 +42,47 @@ TEST_F(SkeletonFiles, AnAtlasMayHaveCarriageReturnsDecimalsAndNoBlankFirstLine)
     EXPECT_EQ(atlas->getTexture(region)->getName(), FirstPage);
 }
 
+/// Each is refused, and told by its own name.
 TEST_F(SkeletonFiles, AMalformedAtlasGivesNullAndOneLineThatNamesIt)
 {
-    const Damage damages[] = {{"xy: 2, 2", "xy: 2"},
+    std::string noise(AtlasText.size(), '\0');
+    std::ranges::transform(AtlasText, noise.begin(), [](char byte) { return static_cast<char>(byte * 31 + 7); });
+    const Damage damages[] = {{AtlasText, ""},
+                              {AtlasText, "\n\n  \n"},
+                              {AtlasText, noise},
+                              {AtlasText, noise.substr(0, noise.find('\n'))},
+                              {AtlasText, "puppet.png"},
+                              {"xy: 2, 2", "xy: 2"},
                               {"xy: 2, 2", "xy: nan, 2"},
                               {"xy: 2, 2", "xy: 1e30, 2"},
+                              {"xy: 2, 2", "xy: 2\x1F, 2"},
+                              {"xy: 2, 2", "xy: 2, 2\xFE"},
+                              {"xy: 22, 3", "xy: 25, 3"},
                               {"  size: 16, 16\n", ""},
                               {"orig: 16", "orig: 0"},
                               {"red\n", ""},
-                              {"rotate: false", "rotate: true"}};
+                              {"red\n", "red\n  colour: red\n"},
+                              {"red\n", "r\xC3"
+                                        "d\n"},
+                              {"green\n", std::string("gr\0een\n", 7)},
+                              {"rotate: false", "rotate: true"},
+                              {"index: -1", "index: -1x"},
+                              {"size: 40, 20", "size: 40"},
+                              {"size: 40, 20", "sise: 40, 20"},
+                              {"filter: Linear,Linear", "filter: Lin#ear,Linear"},
+                              {"filter: Linear,Linear", "filter: Linear"},
+                              {"blue\n", ""}};
     for (const Damage& damage : damages) {
+        const std::string text = damaged(AtlasText, damage);
+        SCOPED_TRACE(text);
         problems.clear();
-        EXPECT_FALSE(Atlas::create(writeFile("rig/bad.atlas", damaged(AtlasText, damage)))) << damage.second;
+        NoticeBoard::instance().reset();
+        EXPECT_FALSE(Atlas::create(writeFile("rig/bad.atlas", text)));
         EXPECT_THAT(problems, ElementsAre(HasSubstr("rig/bad.atlas")));
+        EXPECT_THAT(toldFiles(), ElementsAre(HasSubstr("rig/bad.atlas")));
     }
+    EXPECT_TRUE(Atlas::create(writeFile("rig/good.atlas", AtlasText)));
+    EXPECT_TRUE(Atlas::create(writeFile("rig/good.atlas", damaged(AtlasText, {"size: 40, 20\n", ""}))));
 }
 
 TEST_F(SkeletonFiles, AMalformedSkeletonGivesNullAndOneLineThatNamesIt)
@@ -73,14 +111,23 @@ TEST_F(SkeletonFiles, AMalformedSkeletonGivesNullAndOneLineThatNamesIt)
     EXPECT_TRUE(reader.read(Json));
 }
 
-TEST_F(SkeletonFiles, AnAtlasThatIsCutShortAnywhereGivesNoSkeleton)
+/// Also where the atlas still reads, cut between two regions, it is told, since the skeleton cannot know which of the
+/// two files is damaged.
+TEST_F(SkeletonFiles, AnAtlasThatIsCutShortAnywhereGivesNoSkeletonAndIsTold)
 {
     setLogThreshold(LogLevel::Miss);
     const std::size_t lastNeeded = AtlasText.rfind("orig: 16, 16") + std::string_view("orig: 16, ").size();
+    int readAll = 0;
     for (std::size_t length = 0; length <= lastNeeded; ++length) {
-        const auto atlas = Atlas::parse(AtlasText.substr(0, length), "rig/", "cut");
-        EXPECT_FALSE(atlas && SkeletonReader(atlas).read(Json)) << length;
+        SCOPED_TRACE(length);
+        NoticeBoard::instance().reset();
+        const auto atlas = Atlas::read(writeFile("rig/cut.atlas", AtlasText.substr(0, length)));
+        readAll += atlas ? 1 : 0;
+        EXPECT_FALSE(atlas && SkeletonReader(atlas).read(Json));
+        EXPECT_THAT(toldFiles(), Contains(HasSubstr("rig/cut.atlas")));
     }
+    // Those that end after a whole region of the first page.
+    EXPECT_GT(readAll, 0);
 }
 
 }  // namespace

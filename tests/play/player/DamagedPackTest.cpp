@@ -1,8 +1,10 @@
 #include "engine/files/Files.h"
 #include "engine/files/Notices.h"
 #include "play/support/PlayTest.h"
+#include "skeleton/Atlas.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace tavro {
@@ -59,6 +61,19 @@ std::string noise(std::string text)
     return text;
 }
 
+std::string emptied(std::string)
+{
+    return {};
+}
+
+/// A few bytes that are no text, in the name of a region, which then still reads as another name.
+std::string strayBytes(std::string text)
+{
+    return replaceFirst(text, "\npet01/",
+                        "\npet\x01\xFE\x7F"
+                        "01/");
+}
+
 /// A PNG whose header claims far more pixels than any texture holds.
 std::string bomb(std::string)
 {
@@ -73,6 +88,9 @@ const Damage Damages[] = {
     {PetPage, cutShort, MainMap, PetPage, true},
     {PetPage, cutShort, 2, PetPage},
     {PetAtlas, [](std::string text) { return replaceFirst(text, "animal01.png", "animal09.png"); }, 2, "animal09.png"},
+    {PetAtlas, emptied, 2, PetAtlas},
+    {PetAtlas, noise, 2, PetAtlas},
+    {PetAtlas, strayBytes, 2, PetAtlas},
     {PetRig, [](std::string text) { return replaceFirst(text, "\"bone\":\"shadow\"", "\"bone\":\"nobody\""); }, 4,
      PetRig},
     {Shells, cutShort, 4, Shells},
@@ -134,6 +152,22 @@ TEST_P(DamagedPack, IsToldOnceByNameAndTheMapPlaysOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedPack, testing::ValuesIn(Damages));
+
+/// The reader of atlases is strict, but not stricter than the pack.
+TEST_F(DamagedPackFixture, EveryAtlasOfThePackIsRead)
+{
+    namespace fs = std::filesystem;
+    const fs::path pack = Files::instance().getSearchPaths().back();
+    int atlases = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(pack)) {
+        if (entry.path().extension() != ".atlas")
+            continue;
+        EXPECT_TRUE(Atlas::read(entry.path().lexically_relative(pack).string())) << entry.path();
+        ++atlases;
+    }
+    EXPECT_GE(atlases, 50);
+    EXPECT_THAT(detailsOf(getNotices()), IsEmpty());
+}
 
 /// A house picture of the saves that cannot be read is drawn afresh, and is never told as a damaged pack: neither
 /// alone, nor in place of a file of the pack that failed after it.
