@@ -5,6 +5,7 @@
 #include "desktop/Texts.h"
 #include "engine/files/Files.h"
 #include "engine/files/Notices.h"
+#include "engine/text/Label.h"
 #include "play/SceneApplication.h"
 #include "play/support/PlayTest.h"
 #include "support/FileSizeLimit.h"
@@ -105,6 +106,24 @@ protected:
             waiting.insert(waiting.end(), node->getChildren().begin(), node->getChildren().end());
         }
         throw PlayError("The overlay has no node " + query.getWording() + ":\n" + outlineOf(*overlay));
+    }
+
+    /// Once the box has come to rest.
+    const Label& labelWithText(const std::string& text)
+    {
+        placeOf(withText(text));
+        for (std::vector<const Node*> waiting{overlay}; !waiting.empty();) {
+            const Node* node = waiting.back();
+            waiting.pop_back();
+            if (const auto* label = dynamic_cast<const Label*>(node); label && label->getText() == text)
+                return *label;
+            waiting.insert(waiting.end(), node->getChildren().begin(), node->getChildren().end());
+        }
+        throw PlayError("The overlay has no label of " + text);
+    }
+    void show(const MessageBox::Content& content)
+    {
+        overlay->show(makeRef<MessageBox>(content), Overlay::Depth::Message);
     }
 
     /// One second of red and one of blue, with a tone.
@@ -313,6 +332,52 @@ TEST_F(DesktopSide, SaysWhenAPictureCouldNotBeSaved)
     placeOf(withText(pictures + ": " + texts::LeadsNowhere.get() + '\n' + album + ": " + std::strerror(EEXIST)));
     screenshot("desktop/no-album");
     escape();
+}
+
+/// As a box shows them: the damaged files of the pack, the reason of a failed save after its path, and a folder with
+/// Chinese names, which break anywhere.
+TEST_F(DesktopSide, ALongPathBreaksAfterASlashRatherThanInAName)
+{
+    const std::string pack = "/home/a-grown-up/.local/share/games/tavro-game/assets/";
+    const std::string saves = "/home/a-grown-up/.local/share/tavro-game/saves/of/the/children/";
+    const std::vector<std::string> paths{
+        pack + "game/P032_main/map/ground.png",
+        pack + "game/P032_main/map/sky.png",
+        pack + "game/P032_main/map/houses/house1.png",
+        saves + "Game/HouseFile/House002/normal.png",
+        "/home/小明的电脑/文档/游戏/存档/我的孩子们的存档/Game/HouseFile/House002/normal.png",
+    };
+    int breaksInPaths = 0;
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const std::string detail = path + ": it is a FIFO, not a regular file";
+        show({.message = texts::NotSaved.get(), .detail = detail});
+        const auto lines = labelWithText(detail).getLines();
+        escape();
+        ASSERT_GE(lines.size(), 2u);
+        std::size_t at = 0;
+        for (const std::string& line : lines) {
+            ASSERT_EQ(detail.compare(at, line.size(), line), 0) << line;
+            at += line.size();
+            if (at < path.size()) {
+                // A break within a name falls only between Chinese characters.
+                const auto before = static_cast<unsigned char>(detail[at - 1]);
+                EXPECT_TRUE(before == '/' || before >= 0x80) << line;
+                ++breaksInPaths;
+            }
+            while (at < detail.size() && detail[at] == ' ')
+                ++at;
+        }
+        EXPECT_EQ(at, detail.size());
+    }
+    EXPECT_GE(breaksInPaths, static_cast<int>(paths.size()));
+
+    // A name longer than half a line has no slash near, and still breaks between characters.
+    const std::string name(200, 'n');
+    show({.message = texts::NotSaved.get(), .detail = "/saves/" + name});
+    const auto lines = labelWithText("/saves/" + name).getLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(0, 8), "/saves/n");
 }
 
 TEST(MessageBoxTest, ShortensALongPathBetweenCharacters)

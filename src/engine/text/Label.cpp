@@ -146,6 +146,12 @@ void Label::draw(Renderer& renderer, const Transform& world)
     renderer.draw({m_texture, getBlend(), getProgram()}, makeQuad(area, {0, 0, 1, 1}, getVertexColor()), world);
 }
 
+std::vector<std::string> Label::getLines() const
+{
+    refresh();
+    return m_font ? breakIntoLines(m_text, *m_font, m_style) : std::vector<std::string>{};
+}
+
 void Label::describe(NodeDescription& description) const
 {
     Drawable::describe(description);

@@ -22,6 +22,8 @@ public:
 
     const std::string& getText() const { return m_text; }
     void setText(std::string text);
+    /// The text as it is broken into lines in the label's width.
+    std::vector<std::string> getLines() const;
 
     /// Empty for the system font.
     const std::string& getFontFile() const { return m_fontFile; }

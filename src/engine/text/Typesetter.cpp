@@ -47,8 +47,36 @@ int widthOf(const Line& line, Font& font)
     return width;
 }
 
-/// Takes from a line that `next` no longer fits into what has to move to the following line with it.
-Line takeOverflow(Line& line, char32_t next)
+/// Of characters that decode gave, each of which UTF-8 can hold.
+std::string encode(const Line& line)
+{
+    constexpr char32_t LastOfOne = 0x7F;
+    constexpr char32_t LastOfTwo = 0x7FF;
+    constexpr char32_t LastOfThree = 0xFFFF;
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    const auto continuation = [&byte](char32_t character, int shift) {
+        return byte(0x80 | ((character >> shift) & 0x3F));
+    };
+    std::string text;
+    for (const char32_t character : line) {
+        if (character <= LastOfOne) {
+            text += byte(character);
+        } else if (character <= LastOfTwo) {
+            text += {byte(0xC0 | (character >> 6)), continuation(character, 0)};
+        } else if (character <= LastOfThree) {
+            text += {byte(0xE0 | (character >> 12)), continuation(character, 6), continuation(character, 0)};
+        } else {
+            text += {byte(0xF0 | (character >> 18)), continuation(character, 12), continuation(character, 6),
+                     continuation(character, 0)};
+        }
+    }
+    return text;
+}
+
+/// Takes from a line that `next` no longer fits into what has to move to the following line with it. A word longer
+/// than the line, such as a path, breaks after its last slash where that leaves the line at least half full, and
+/// else between any two characters.
+Line takeOverflow(Line& line, char32_t next, Font& font, int maxWidth)
 {
     const auto breaks = [](char32_t character) { return character == U' ' || character >= FirstIdeograph; };
     const auto wordStart = std::find_if(line.rbegin(), line.rend(), breaks).base();
@@ -56,6 +84,12 @@ Line takeOverflow(Line& line, char32_t next)
     if (!breaks(next) && wordStart != line.begin()) {
         word.assign(wordStart, line.end());
         line.erase(wordStart, line.end());
+    } else if (const std::size_t slash = line.rfind(U'/'); !breaks(next) && slash != Line::npos) {
+        word = line.substr(slash + 1);
+        if (widthOf(word, font) <= maxWidth / 2)
+            line.erase(slash + 1);
+        else
+            word.clear();
     }
     line.erase(line.find_last_not_of(U' ') + 1);
     return word;
@@ -71,7 +105,7 @@ std::vector<Line> breakLines(const Line& text, Font& font, int maxWidth)
         }
         if (maxWidth > 0 && character != U' ' && !lines.back().empty() &&
             widthOf(lines.back() + character, font) > maxWidth)
-            lines.push_back(takeOverflow(lines.back(), character));
+            lines.push_back(takeOverflow(lines.back(), character, font, maxWidth));
         lines.back() += character;
     }
     return lines;
@@ -139,6 +173,14 @@ Image applyStyle(const Image& letters, const TextStyle& style)
 }
 
 }  // namespace
+
+std::vector<std::string> breakIntoLines(std::string_view text, Font& font, const TextStyle& style)
+{
+    std::vector<std::string> lines;
+    for (const Line& line : breakLines(decode(text), font, toPixels(style.dimensions.width, 0, LongestSide)))
+        lines.push_back(encode(line));
+    return lines;
+}
 
 TypesetText typeset(std::string_view text, Font& font, const TextStyle& style)
 {

@@ -2,7 +2,9 @@
 
 #include "engine/text/Font.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavro {
 
@@ -10,7 +12,8 @@ enum class HorizontalAlignment { Left, Center, Right };
 enum class VerticalAlignment { Top, Center, Bottom };
 
 struct TextStyle {
-    /// A side of 0 follows the text. With a width, lines wrap at spaces and between Chinese characters.
+    /// A side of 0 follows the text. With a width, lines wrap at spaces and between Chinese characters, and a word
+    /// that is longer than a line, such as a path, after a slash near its end.
     Size dimensions;
     HorizontalAlignment horizontal = HorizontalAlignment::Left;
     VerticalAlignment vertical = VerticalAlignment::Top;
@@ -32,5 +35,7 @@ struct TypesetText {
 
 /// Lays out UTF-8 text and paints it.
 TypesetText typeset(std::string_view text, Font& font, const TextStyle& style);
+/// The lines that typeset draws, without the spaces at their ends.
+std::vector<std::string> breakIntoLines(std::string_view text, Font& font, const TextStyle& style);
 
 }  // namespace tavro
