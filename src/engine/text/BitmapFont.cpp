@@ -6,6 +6,7 @@
 #include <charconv>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 namespace tavro {
 
@@ -25,13 +26,56 @@ int length(const std::string& record, const std::string& key)
     return std::clamp(field(record, key), -Image::MaxSide, Image::MaxSide);
 }
 
+bool isWhole(std::string_view text)
+{
+    int number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return !text.empty() && error == std::errc() && stop == end;
+}
+
+bool isQuoted(std::string_view text)
+{
+    return text.size() >= 2 && text.front() == '"' && text.back() == '"' &&
+           text.substr(1, text.size() - 2).find('"') == std::string_view::npos;
+}
+
+/// A word that the game knows, then `key=value` pairs apart by spaces, each value a whole number or a quoted text.
+bool isRecord(std::string_view record)
+{
+    const std::size_t wordEnd = record.find(' ');
+    const std::string_view word = record.substr(0, wordEnd);
+    if (word != "common" && word != "page" && word != "char")
+        return false;
+    for (std::string_view rest = wordEnd == std::string_view::npos ? "" : record.substr(wordEnd); !rest.empty();) {
+        rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+        const std::string_view pair = rest.substr(0, rest.find(' '));
+        rest.remove_prefix(pair.size());
+        const std::size_t equals = pair.find('=');
+        if (pair.empty())
+            continue;
+        if (equals == 0 || equals == std::string_view::npos)
+            return false;
+        const std::string_view value = pair.substr(equals + 1);
+        if (!isWhole(value) && !isQuoted(value))
+            return false;
+    }
+    return true;
+}
+
 class BitmapFont final : public Font {
 public:
-    /// False when the text is not a font, or a glyph lies outside the page.
+    /// False when the text is not a font, a record of it is damaged, or a glyph lies outside the page.
     bool read(const std::string& text, const Image& page)
     {
         std::istringstream lines(text);
         for (std::string record; std::getline(lines, record);) {
+            if (record.ends_with('\r'))
+                record.pop_back();
+            if (record.empty())
+                continue;
+            if (!isRecord(record))
+                return false;
             if (record.starts_with("common "))
                 m_lineHeight = length(record, "lineHeight");
             else if (record.starts_with("char ") && !readGlyph(record, page))

@@ -102,7 +102,20 @@ TEST_F(LabelTest, ABrokenFontGivesNullAndOneLine)
         EXPECT_FALSE(Label::createWithTrueType("a", writeFile("cut.ttf", font.substr(0, length)), 20)) << length;
         EXPECT_TRUE(complainedOnceOf("cut.ttf"));
     }
-    for (const char* text : {"nonsense", "common lineHeight=14\nchar id=48 x=15 y=0 width=10 height=10"}) {
+    const std::string good = "common lineHeight=14\r\npage id=0 file=\"quarters.png\"\n\nchar id=48 x=0 y=0 width=10\n";
+    EXPECT_TRUE(Label::createWithBitmapFont("0", writeFile("quarters.fnt", good)));
+    // Damaged anywhere, also where a reader that skips what it does not know would only lose a glyph.
+    const std::vector<std::string> damaged{"nonsense",
+                                           "",
+                                           "common lineHeight=14\nchar id=48 x=15 y=0 width=10 height=10",
+                                           "common lineHeight=14\nch\x01"
+                                           "ar id=48 x=0 y=0 width=10",
+                                           "common lineHeight=14\nchar id=48 x=0\xFE y=0 width=10",
+                                           "common lineHeight=14\nchar id=48 x=0 y=0 wid th=10",
+                                           "common lineHeight=14\npage id=0 file=\"quar\"ters.png\"\nchar id=48",
+                                           "common lineHeight=1#4\nchar id=48 x=0 y=0 width=10"};
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
         EXPECT_FALSE(Label::createWithBitmapFont("0", writeFile("quarters.fnt", text)));
         EXPECT_TRUE(complainedOnceOf("quarters.fnt"));
     }
