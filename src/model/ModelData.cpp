@@ -1,6 +1,5 @@
 #include "model/ModelData.h"
 
-#include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "engine/render/Image.h"
 
@@ -247,8 +246,7 @@ std::optional<ModelData> ModelData::load(const std::string& file)
     try {
         return Reader(parse(*bytes, Files::instance().fullPath(file))).read();
     } catch (const std::exception& fault) {
-        logError("%s is not a valid model: %s", file.c_str(), fault.what());
-        Files::instance().tellDamaged(file);
+        Files::instance().tellRefused(file, "%s is not a valid model: %s", file.c_str(), fault.what());
         return std::nullopt;
     }
 }

@@ -142,16 +142,20 @@ std::string_view takeLine(std::string_view& text)
 RefPtr<Atlas> Atlas::read(const std::string& file)
 {
     const auto bytes = Files::instance().readData(file);
-    auto atlas = bytes ? parse(asText(*bytes), folderOf(file), file) : nullptr;
-    if (bytes && !atlas)
-        Files::instance().tellDamaged(file);
-    return atlas;
+    if (!bytes)
+        return nullptr;
+    auto atlas = makeRef<Atlas>(file);
+    const std::string problem = atlas->readLines(asText(*bytes), folderOf(file));
+    if (problem.empty())
+        return atlas;
+
+    Files::instance().tellRefused(file, "%s is not an atlas: %s", file.c_str(), problem.c_str());
+    return nullptr;
 }
 
 RefPtr<Atlas> Atlas::parse(std::string_view text, const std::string& folder, const std::string& nameForLog)
 {
-    auto atlas = makeRef<Atlas>();
-    atlas->m_file = nameForLog;
+    auto atlas = makeRef<Atlas>(nameForLog);
     const std::string problem = atlas->readLines(text, folder);
     if (problem.empty())
         return atlas;

@@ -25,6 +25,9 @@ struct AtlasRegion {
 /// it may be in its place, it has a page, and each page has regions that lie inside it.
 class Atlas final : public Ref {
 public:
+    /// Use read or parse.
+    explicit Atlas(std::string file) : m_file(std::move(file)) {}
+
     /// Both give an atlas without textures, or null.
     static RefPtr<Atlas> read(const std::string& file);
     static RefPtr<Atlas> parse(std::string_view text, const std::string& folder, const std::string& nameForLog);

@@ -1,6 +1,5 @@
 #include "skeleton/SkeletonNode.h"
 
-#include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "engine/render/Renderer.h"
 
@@ -27,8 +26,8 @@ template <class T>
 T* SkeletonNode::expect(T* found, const char* kind, const std::string& name) const
 {
     if (!found) {
-        reportMiss("The skeleton %s has no %s \"%s\"", getSkeletonData()->file.c_str(), kind, name.c_str());
-        Files::instance().tellDamaged(getSkeletonData()->file);
+        const std::string& file = getSkeletonData()->file;
+        Files::instance().tellMiss(file, "The skeleton %s has no %s \"%s\"", file.c_str(), kind, name.c_str());
     }
     return found;
 }

@@ -1,6 +1,6 @@
 #include "skeleton/SkeletonReader.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/files/Files.h"
 #include "engine/files/Value.h"
 
@@ -58,8 +58,7 @@ RefPtr<SkeletonData> SkeletonReader::build(const std::optional<Value>& root, con
     if (m_problem.empty())
         return data;
 
-    logError("%s is not a skeleton: %s", file.c_str(), m_problem.c_str());
-    Files::instance().tellDamaged(file);
+    Files::instance().tellRefused(file, "%s is not a skeleton: %s", file.c_str(), m_problem.c_str());
     if (m_blamesAtlas)
         Files::instance().tellDamaged(m_atlas->getFile());
     return nullptr;

@@ -1,6 +1,5 @@
 #include "data/config/XmlTable.h"
 
-#include "engine/core/Log.h"
 #include "engine/files/Files.h"
 
 #include <tinyxml2.h>
@@ -40,8 +39,7 @@ void XmlTable::parse(const std::string& file)
     const bool parsed = document.Parse(asText(*data).data(), data->size()) == tinyxml2::XML_SUCCESS;
     const auto* root = parsed ? document.FirstChildElement("XML_TABLE") : nullptr;
     if (!root) {
-        logError("%s is not a valid table", file.c_str());
-        Files::instance().tellDamaged(file);
+        Files::instance().tellRefused(file, "%s is not a valid table", file.c_str());
         return;
     }
 

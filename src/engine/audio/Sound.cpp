@@ -1,7 +1,6 @@
 #include "engine/audio/Sound.h"
 
 #include "engine/audio/Mp3Decoder.h"
-#include "engine/core/Log.h"
 
 namespace tavro {
 
@@ -13,8 +12,7 @@ std::shared_ptr<const Sound> Sound::load(const std::string& file)
 
     const std::optional<double> seconds = Mp3Decoder(*data).measureSeconds();
     if (!seconds) {
-        logError("%s is not a complete MP3 sound", file.c_str());
-        Files::instance().tellDamaged(file);
+        Files::instance().tellRefused(file, "%s is not a complete MP3 sound", file.c_str());
         return nullptr;
     }
     return std::make_shared<const Sound>(Sound{file, std::move(*data), *seconds});

@@ -1,6 +1,5 @@
 #include "engine/drawables/ParticleSettings.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/files/Files.h"
 #include "engine/files/Value.h"
@@ -22,8 +21,7 @@ std::optional<ParticleSettings> ParticleSettings::load(const std::string& file)
         return std::nullopt;
     const Value& root = *list;
     if (!root["texture"].isText()) {
-        logError("The particle file %s names no texture", file.c_str());
-        Files::instance().tellDamaged(file);
+        Files::instance().tellRefused(file, "The particle file %s names no texture", file.c_str());
         return std::nullopt;
     }
     auto texture = TextureCache::instance().load(folderOf(file) + root["texture"].asText());

@@ -1,7 +1,6 @@
 #include "engine/drawables/SpriteFrameCache.h"
 
 #include "engine/core/Immortal.h"
-#include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "engine/files/Value.h"
 #include "engine/render/TextureCache.h"
@@ -19,8 +18,7 @@ bool SpriteFrameCache::addSheet(const std::string& file, const std::string& pict
     if (!sheet)
         return false;
     if (picture.empty() && !(*sheet)["texture"].isText()) {
-        logError("The sprite sheet %s names no texture", file.c_str());
-        Files::instance().tellDamaged(file);
+        Files::instance().tellRefused(file, "The sprite sheet %s names no texture", file.c_str());
         return false;
     }
     const auto texture =

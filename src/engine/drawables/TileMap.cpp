@@ -1,6 +1,5 @@
 #include "engine/drawables/TileMap.h"
 
-#include "engine/core/Log.h"
 #include "engine/drawables/SpriteBatch.h"
 #include "engine/files/Files.h"
 #include "engine/files/Value.h"
@@ -63,8 +62,7 @@ RefPtr<TileMap> TileMap::create(const std::string& file)
     const Grid grid{
         json["columns"].asInt(), json["rows"].asInt(), {json["tileWidth"].asInt(), json["tileHeight"].asInt()}};
     if (grid.columns < 1 || grid.rows < 1 || grid.tile.isEmpty() || !json["picture"].isText()) {
-        logError("The tile map %s lacks its sizes or its picture", file.c_str());
-        Files::instance().tellDamaged(file);
+        Files::instance().tellRefused(file, "The tile map %s lacks its sizes or its picture", file.c_str());
         return nullptr;
     }
     const auto picture = TextureCache::instance().load(folderOf(file) + json["picture"].asText());

@@ -122,9 +122,11 @@ bool readInto(int file, std::span<std::uint8_t> content)
     return true;
 }
 
-/// A file that is missing or cannot be read is told apart from one that is too large, which is refused unread.
+/// A file that is missing or cannot be read is told apart from one that is too large, which is refused unread. Each
+/// is told by `name`; a missing one has been told by the search for it.
 template <class Content>
-std::optional<Content> readWhole(const std::string& path, ReadFailure& failure)
+std::optional<Content> readWhole(const Files& files, const std::string& name, const std::string& path,
+                                 ReadFailure& failure)
 {
     if (path.empty()) {
         failure = ReadFailure::Missing;
@@ -135,27 +137,27 @@ std::optional<Content> readWhole(const std::string& path, ReadFailure& failure)
     struct stat status {};
     if (file.handle < 0 || ::fstat(file.handle, &status) != 0) {
         failure = errno == ENOENT ? ReadFailure::Missing : ReadFailure::Unreadable;
-        logError("Cannot read %s: %s", path.c_str(), std::strerror(errno));
+        files.tellRefused(name, "Cannot read %s: %s", path.c_str(), std::strerror(errno));
         return std::nullopt;
     }
     if (!S_ISREG(status.st_mode)) {
         failure = ReadFailure::Unreadable;
-        logError("Cannot read %s: it is %s, not a regular file", path.c_str(), kindOf(status.st_mode));
+        files.tellRefused(name, "Cannot read %s: it is %s, not a regular file", path.c_str(), kindOf(status.st_mode));
         return std::nullopt;
     }
 
     const auto size = static_cast<std::uintmax_t>(status.st_size);
     if (const std::uintmax_t bound = sizeBoundOf(path); size > bound) {
         failure = ReadFailure::TooLarge;
-        logError("Cannot read %s: its %ju bytes are far more than a file of its kind has, at most %ju", path.c_str(),
-                 size, bound);
+        files.tellRefused(name, "Cannot read %s: its %ju bytes are far more than a file of its kind has, at most %ju",
+                          path.c_str(), size, bound);
         return std::nullopt;
     }
 
     Content content(size, 0);
     if (!readInto(file.handle, std::span(reinterpret_cast<std::uint8_t*>(content.data()), content.size()))) {
         failure = ReadFailure::Unreadable;
-        logError("Cannot read %s: %s", path.c_str(), std::strerror(errno));
+        files.tellRefused(name, "Cannot read %s: %s", path.c_str(), std::strerror(errno));
         return std::nullopt;
     }
     failure = ReadFailure::None;
@@ -328,10 +330,8 @@ std::string Files::require(const std::string& name) const
     std::string path = fullPath(name);
     if (path.empty() && name.starts_with('/'))
         logWarning("There is no file %s", name.c_str());
-    else if (path.empty()) {
-        reportMiss("file \"%s\"", name.c_str());
-        tellDamaged(name);
-    }
+    else if (path.empty())
+        tellMiss(name, "file \"%s\"", name.c_str());
     return path;
 }
 
@@ -367,12 +367,33 @@ void Files::tellDamaged(const std::string& name) const
     NoticeBoard::instance().reportDamagedPack(packName, path);
 }
 
+// Only the variadic function itself can open its arguments.
+#define TAVRO_FORMAT_LINE(line, format)                                                                                \
+    va_list arguments;                                                                                                 \
+    va_start(arguments, format);                                                                                       \
+    const std::string line = formatTextList(format, arguments);                                                        \
+    va_end(arguments)
+
+void Files::tellRefused(const std::string& name, const char* format, ...) const
+{
+    TAVRO_FORMAT_LINE(line, format);
+    logError("%s", line.c_str());
+    tellDamaged(name);
+}
+
+void Files::tellMiss(const std::string& name, const char* format, ...) const
+{
+    TAVRO_FORMAT_LINE(line, format);
+    reportMiss("%s", line.c_str());
+    tellDamaged(name);
+}
+
+#undef TAVRO_FORMAT_LINE
+
 std::optional<Bytes> Files::readData(const std::string& name) const
 {
     ReadFailure failure = ReadFailure::None;
-    auto data = readWhole<Bytes>(require(name), failure);
-    if (!data)
-        tellDamaged(name);
+    auto data = readWhole<Bytes>(*this, name, require(name), failure);
 
     std::unique_lock lock(m_mutex);
     const DataFilter filter = m_dataFilter;
@@ -391,10 +412,7 @@ std::optional<std::string> Files::readText(const std::string& name) const
 
 std::optional<std::string> Files::readText(const std::string& name, ReadFailure& failure) const
 {
-    auto text = readWhole<std::string>(require(name), failure);
-    if (!text)
-        tellDamaged(name);
-    return text;
+    return readWhole<std::string>(*this, name, require(name), failure);
 }
 
 void Files::setDataFilter(DataFilter filter)

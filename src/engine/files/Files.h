@@ -71,6 +71,11 @@ public:
     /// installing the game again mends that. A file of the saves is not told here: the game makes its pictures afresh,
     /// and the saves have notices of their own.
     void tellDamaged(const std::string& name) const;
+    /// Logs why the file is refused, in a line that names it, and tells it as tellDamaged does, so that neither goes
+    /// without the other.
+    [[gnu::format(printf, 3, 4)]] void tellRefused(const std::string& name, const char* format, ...) const;
+    /// The same for a part that the file lacks, which is logged as a miss.
+    [[gnu::format(printf, 3, 4)]] void tellMiss(const std::string& name, const char* format, ...) const;
 
     /// Both log a file that cannot be read, or that is far larger than any file of its kind should be, and tell it when
     /// it belongs to the pack. Only data passes through the filter.

@@ -128,9 +128,9 @@ std::string withTinyNumberAt(std::string_view text, std::size_t offset)
     return std::string(text.substr(0, offset)).append(Tiny).append(text.substr(end));
 }
 
-}  // namespace
-
-std::optional<Value> parseJson(std::string_view text, const std::string& nameForLog, UnreadableEntries unreadable)
+/// Says in `problem` where and why the text is not JSON.
+std::optional<Value> parse(std::string_view text, const std::string& nameForLog, UnreadableEntries unreadable,
+                           std::string& problem)
 {
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(ByteOrderMark))
@@ -152,18 +152,33 @@ std::optional<Value> parseJson(std::string_view text, const std::string& nameFor
             continue;
         }
         const bool refused = result.Code() == rapidjson::kParseErrorTermination;
-        logError("%s is not valid JSON at byte %zu: %s", nameForLog.c_str(), result.Offset(),
-                 refused ? "Too deep, or a number out of range." : rapidjson::GetParseError_En(result.Code()));
+        problem =
+            formatText("at byte %zu: %s", result.Offset(),
+                       refused ? "Too deep, or a number out of range." : rapidjson::GetParseError_En(result.Code()));
         return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<Value> parseJson(std::string_view text, const std::string& nameForLog, UnreadableEntries unreadable)
+{
+    std::string problem;
+    auto json = parse(text, nameForLog, unreadable, problem);
+    if (!json)
+        logError("%s is not valid JSON %s", nameForLog.c_str(), problem.c_str());
+    return json;
 }
 
 std::optional<Value> readJson(const std::string& file)
 {
     const auto data = Files::instance().readData(file);
-    auto json = data ? parseJson(asText(*data), file) : std::nullopt;
-    if (data && !json)
-        Files::instance().tellDamaged(file);
+    if (!data)
+        return std::nullopt;
+    std::string problem;
+    auto json = parse(asText(*data), file, UnreadableEntries::RefuseTheFile, problem);
+    if (!json)
+        Files::instance().tellRefused(file, "%s is not valid JSON %s", file.c_str(), problem.c_str());
     return json;
 }
 

@@ -70,31 +70,37 @@ Value convert(plist_t node)
     }
 }
 
-}  // namespace
-
-std::optional<Value> parsePropertyList(std::string_view xml, const std::string& nameForLog)
+std::optional<Value> parse(std::string_view xml)
 {
     // libplist accepts a file that breaks off between two entries, and recurses without a limit. The XML parser
     // refuses both.
     plist_t root = nullptr;
     if (tinyxml2::XMLDocument().Parse(xml.data(), xml.size()) == tinyxml2::XML_SUCCESS)
         plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &root);
-    if (!root) {
-        logError("%s is not a valid property list", nameForLog.c_str());
+    if (!root)
         return std::nullopt;
-    }
 
     Value value = convert(root);
     plist_free(root);
     return value;
 }
 
+}  // namespace
+
+std::optional<Value> parsePropertyList(std::string_view xml, const std::string& nameForLog)
+{
+    auto list = parse(xml);
+    if (!list)
+        logError("%s is not a valid property list", nameForLog.c_str());
+    return list;
+}
+
 std::optional<Value> readPropertyList(const std::string& file)
 {
     const auto data = Files::instance().readData(file);
-    auto list = data ? parsePropertyList(asText(*data), file) : std::nullopt;
+    auto list = data ? parse(asText(*data)) : std::nullopt;
     if (data && !list)
-        Files::instance().tellDamaged(file);
+        Files::instance().tellRefused(file, "%s is not a valid property list", file.c_str());
     return list;
 }
 

@@ -177,8 +177,7 @@ std::optional<Image> Image::load(const std::string& file, Alpha alpha)
         image = readPng(bytes, problem);
     }
     if (!image) {
-        logError("%s is not a valid picture: %s", file.c_str(), problem.c_str());
-        Files::instance().tellDamaged(file);
+        Files::instance().tellRefused(file, "%s is not a valid picture: %s", file.c_str(), problem.c_str());
         return std::nullopt;
     }
     image->convertTo(alpha);

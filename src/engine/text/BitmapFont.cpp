@@ -1,4 +1,3 @@
-#include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "engine/text/Font.h"
 
@@ -123,8 +122,7 @@ std::shared_ptr<Font> Font::bitmap(const std::string& file)
     auto font = std::make_shared<BitmapFont>();
     if (font->read(*text, *page))
         return font;
-    logError("%s is not a valid bitmap font", file.c_str());
-    Files::instance().tellDamaged(file);
+    Files::instance().tellRefused(file, "%s is not a valid bitmap font", file.c_str());
     return nullptr;
 }
 

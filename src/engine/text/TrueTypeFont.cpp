@@ -1,5 +1,4 @@
 #include "engine/core/Immortal.h"
-#include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "engine/render/Surface.h"
 #include "engine/text/Font.h"
@@ -24,10 +23,8 @@ Face openFace(const std::string& file, int size)
     [[maybe_unused]] static const int started = TTF_Init();
     const std::string path = Files::instance().require(file);
     Face face(path.empty() ? nullptr : TTF_OpenFont(path.c_str(), size), TTF_CloseFont);
-    if (!face && !path.empty()) {
-        logError("%s is not a valid font", file.c_str());
-        Files::instance().tellDamaged(file);
-    }
+    if (!face && !path.empty())
+        Files::instance().tellRefused(file, "%s is not a valid font", file.c_str());
     return face;
 }
 

@@ -1,6 +1,5 @@
 #include "toolkit/layout/KSLayerJson.h"
 
-#include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "engine/text/Label.h"
 #include "toolkit/layout/KSLayerJson1x.h"
@@ -58,8 +57,7 @@ const KSLayerJson* KSLayerJson::findHolder(const Node& node)
 bool KSLayerJson::initFromJson(const Value& root, const std::string& file)
 {
     if (!hasShapeOfLayout(root)) {
-        logError("%s is not a layout", file.c_str());
-        Files::instance().tellDamaged(file);
+        Files::instance().tellRefused(file, "%s is not a layout", file.c_str());
         return false;
     }
 
@@ -167,10 +165,8 @@ void KSLayerJson::alignVerticalList(Node& node, JsonNodeType type)
 
 bool KSLayerJson::expectAnimation(bool found, const std::string& name) const
 {
-    if (!found) {
-        reportMiss("The layout %s has no animation \"%s\"", m_file.c_str(), name.c_str());
-        Files::instance().tellDamaged(m_file);
-    }
+    if (!found)
+        Files::instance().tellMiss(m_file, "The layout %s has no animation \"%s\"", m_file.c_str(), name.c_str());
     return found;
 }
 

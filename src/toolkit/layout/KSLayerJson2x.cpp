@@ -1,6 +1,5 @@
 #include "toolkit/layout/KSLayerJson2x.h"
 
-#include "engine/core/Log.h"
 #include "engine/drawables/ParticleSystem.h"
 #include "engine/drawables/TileMap.h"
 #include "engine/files/Files.h"
@@ -157,8 +156,8 @@ bool KSLayerJson2x::mayNest(const std::string& file) const
     int depth = 0;
     for (const KSLayerJson2x* link = this; link; link = link->m_outer) {
         if (link->getJsonFileName() == file || ++depth > MaxNesting) {
-            logError("%s nests %s within itself, or too deep", getJsonFileName().c_str(), file.c_str());
-            Files::instance().tellDamaged(getJsonFileName());
+            Files::instance().tellRefused(getJsonFileName(), "%s nests %s within itself, or too deep",
+                                          getJsonFileName().c_str(), file.c_str());
             return false;
         }
     }

@@ -2,7 +2,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Immortal.h"
-#include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "toolkit/utils/KSUtils.h"
 
@@ -32,8 +31,7 @@ const Effect* effectAt(int index)
 void KSUtils::addEffect(Text name, Text path)
 {
     if (!fileExists(path)) {
-        reportMiss("WARNING addEffect: Not found sound file: %s", path.c_str());
-        Files::instance().tellDamaged(path);
+        Files::instance().tellMiss(path, "WARNING addEffect: Not found sound file: %s", path.c_str());
         return;
     }
     effects().push_back({name, path});
