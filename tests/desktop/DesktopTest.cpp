@@ -345,6 +345,7 @@ TEST_F(DesktopSide, ALongPathBreaksAfterASlashRatherThanInAName)
         pack + "game/P032_main/map/sky.png",
         pack + "game/P032_main/map/houses/house1.png",
         saves + "Game/HouseFile/House002/normal.png",
+        "/home/kim/the-saves-of-the-children-of-this-house/of-the-game/settings.json",
         "/home/小明的电脑/文档/游戏/存档/我的孩子们的存档/Game/HouseFile/House002/normal.png",
     };
     int breaksInPaths = 0;
@@ -372,12 +373,13 @@ TEST_F(DesktopSide, ALongPathBreaksAfterASlashRatherThanInAName)
     }
     EXPECT_GE(breaksInPaths, static_cast<int>(paths.size()));
 
-    // A name longer than half a line has no slash near, and still breaks between characters.
+    // Only a name longer than a line breaks between its characters.
     const std::string name(200, 'n');
     show({.message = texts::NotSaved.get(), .detail = "/saves/" + name});
     const auto lines = labelWithText("/saves/" + name).getLines();
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[0].substr(0, 8), "/saves/n");
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "/saves/");
+    EXPECT_EQ(lines[1], name.substr(0, lines[1].size()));
 }
 
 TEST(MessageBoxTest, ShortensALongPathBetweenCharacters)

@@ -74,9 +74,9 @@ std::string encode(const Line& line)
 }
 
 /// Takes from a line that `next` no longer fits into what has to move to the following line with it. A word longer
-/// than the line, such as a path, breaks after its last slash where that leaves the line at least half full, and
-/// else between any two characters.
-Line takeOverflow(Line& line, char32_t next, Font& font, int maxWidth)
+/// than the line, such as a path, breaks after its last slash, and only a name longer than a line between two of its
+/// characters.
+Line takeOverflow(Line& line, char32_t next)
 {
     const auto breaks = [](char32_t character) { return character == U' ' || character >= FirstIdeograph; };
     const auto wordStart = std::find_if(line.rbegin(), line.rend(), breaks).base();
@@ -86,10 +86,7 @@ Line takeOverflow(Line& line, char32_t next, Font& font, int maxWidth)
         line.erase(wordStart, line.end());
     } else if (const std::size_t slash = line.rfind(U'/'); !breaks(next) && slash != Line::npos) {
         word = line.substr(slash + 1);
-        if (widthOf(word, font) <= maxWidth / 2)
-            line.erase(slash + 1);
-        else
-            word.clear();
+        line.erase(slash + 1);
     }
     line.erase(line.find_last_not_of(U' ') + 1);
     return word;
@@ -105,7 +102,7 @@ std::vector<Line> breakLines(const Line& text, Font& font, int maxWidth)
         }
         if (maxWidth > 0 && character != U' ' && !lines.back().empty() &&
             widthOf(lines.back() + character, font) > maxWidth)
-            lines.push_back(takeOverflow(lines.back(), character, font, maxWidth));
+            lines.push_back(takeOverflow(lines.back(), character));
         lines.back() += character;
     }
     return lines;

@@ -13,7 +13,7 @@ enum class VerticalAlignment { Top, Center, Bottom };
 
 struct TextStyle {
     /// A side of 0 follows the text. With a width, lines wrap at spaces and between Chinese characters, and a word
-    /// that is longer than a line, such as a path, after a slash near its end.
+    /// that is longer than a line, such as a path, after a slash.
     Size dimensions;
     HorizontalAlignment horizontal = HorizontalAlignment::Left;
     VerticalAlignment vertical = VerticalAlignment::Top;
