@@ -62,8 +62,7 @@ TEST_F(SkeletonFiles, AMalformedAtlasGivesNullAndOneLineThatNamesIt)
                               {"orig: 16", "orig: 0"},
                               {"red\n", ""},
                               {"red\n", "red\n  colour: red\n"},
-                              {"red\n", "r\xC3"
-                                        "d\n"},
+                              {"red\n", "r\303d\n"},
                               {"green\n", std::string("gr\0een\n", 7)},
                               {"rotate: false", "rotate: true"},
                               {"index: -1", "index: -1x"},

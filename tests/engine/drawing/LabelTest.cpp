@@ -108,8 +108,7 @@ TEST_F(LabelTest, ABrokenFontGivesNullAndOneLine)
     const std::vector<std::string> damaged{"nonsense",
                                            "",
                                            "common lineHeight=14\nchar id=48 x=15 y=0 width=10 height=10",
-                                           "common lineHeight=14\nch\x01"
-                                           "ar id=48 x=0 y=0 width=10",
+                                           "common lineHeight=14\nch\001ar id=48 x=0 y=0 width=10",
                                            "common lineHeight=14\nchar id=48 x=0\xFE y=0 width=10",
                                            "common lineHeight=14\nchar id=48 x=0 y=0 wid th=10",
                                            "common lineHeight=14\npage id=0 file=\"quar\"ters.png\"\nchar id=48",

@@ -69,9 +69,7 @@ std::string emptied(std::string)
 /// A few bytes that are no text, in the name of a region, which then still reads as another name.
 std::string strayBytes(std::string text)
 {
-    return replaceFirst(text, "\npet01/",
-                        "\npet\x01\xFE\x7F"
-                        "01/");
+    return replaceFirst(text, "\npet01/", "\npet\001\376\17701/");
 }
 
 /// A PNG whose header claims far more pixels than any texture holds.
