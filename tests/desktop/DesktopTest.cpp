@@ -373,13 +373,13 @@ TEST_F(DesktopSide, ALongPathBreaksAfterASlashRatherThanInAName)
     }
     EXPECT_GE(breaksInPaths, static_cast<int>(paths.size()));
 
-    // Only a name longer than a line breaks between its characters.
+    // A name longer than a line is cut anyway, so it fills the line that it begins on.
     const std::string name(200, 'n');
     show({.message = texts::NotSaved.get(), .detail = "/saves/" + name});
     const auto lines = labelWithText("/saves/" + name).getLines();
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "/saves/");
-    EXPECT_EQ(lines[1], name.substr(0, lines[1].size()));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_GT(lines[0].size(), std::string("/saves/").size());
+    EXPECT_EQ(lines[0] + lines[1], ("/saves/" + name).substr(0, lines[0].size() + lines[1].size()));
 }
 
 TEST(MessageBoxTest, ShortensALongPathBetweenCharacters)

@@ -73,20 +73,28 @@ std::string encode(const Line& line)
     return text;
 }
 
-/// Takes from a line that `next` no longer fits into what has to move to the following line with it. A word longer
-/// than the line, such as a path, breaks after its last slash, and only a name longer than a line between two of its
-/// characters.
-Line takeOverflow(Line& line, char32_t next)
+bool breaks(char32_t character)
 {
-    const auto breaks = [](char32_t character) { return character == U' ' || character >= FirstIdeograph; };
+    return character == U' ' || character >= FirstIdeograph;
+}
+
+/// Takes from a line that the character at `next` no longer fits into what has to move to the following line with
+/// it. A word longer than the line, such as a path, breaks after its last slash, unless the name that would begin the
+/// next line is longer than a line too: only such a name is cut, between two of its characters.
+Line takeOverflow(Line& line, std::u32string_view next, Font& font, int maxWidth)
+{
     const auto wordStart = std::find_if(line.rbegin(), line.rend(), breaks).base();
     Line word;
-    if (!breaks(next) && wordStart != line.begin()) {
+    if (!breaks(next.front()) && wordStart != line.begin()) {
         word.assign(wordStart, line.end());
         line.erase(wordStart, line.end());
-    } else if (const std::size_t slash = line.rfind(U'/'); !breaks(next) && slash != Line::npos) {
-        word = line.substr(slash + 1);
-        line.erase(slash + 1);
+    } else if (const std::size_t slash = line.rfind(U'/'); !breaks(next.front()) && slash != Line::npos) {
+        const std::size_t nameEnd = next.find_first_of(U"/ \n");
+        const Line name = line.substr(slash + 1) + Line(next.substr(0, nameEnd));
+        if (widthOf(name, font) <= maxWidth) {
+            word = line.substr(slash + 1);
+            line.erase(slash + 1);
+        }
     }
     line.erase(line.find_last_not_of(U' ') + 1);
     return word;
@@ -95,14 +103,15 @@ Line takeOverflow(Line& line, char32_t next)
 std::vector<Line> breakLines(const Line& text, Font& font, int maxWidth)
 {
     std::vector<Line> lines(1);
-    for (const char32_t character : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char32_t character = text[at];
         if (character == U'\n') {
             lines.emplace_back();
             continue;
         }
         if (maxWidth > 0 && character != U' ' && !lines.back().empty() &&
             widthOf(lines.back() + character, font) > maxWidth)
-            lines.push_back(takeOverflow(lines.back(), character));
+            lines.push_back(takeOverflow(lines.back(), std::u32string_view(text).substr(at), font, maxWidth));
         lines.back() += character;
     }
     return lines;
