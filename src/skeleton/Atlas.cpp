@@ -1,6 +1,7 @@
 #include "skeleton/Atlas.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/files/Files.h"
 #include "engine/render/TextureCache.h"
 #include "skeleton/SlotTextures.h"
@@ -36,14 +37,6 @@ bool readPair(std::string_view text, float& first, float& second)
            readPixels(trim(text.substr(comma + 1)), second);
 }
 
-bool isWhole(std::string_view text)
-{
-    int number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end;
-}
-
 /// Letters and digits, as the names of a pixel format and of a filter are.
 bool isWord(std::string_view text)
 {
@@ -77,7 +70,7 @@ bool readRegionProperty(std::string_view line, AtlasRegion& region)
     if (key == "offset")
         return readPair(value, region.offset.x, region.offset.y);
     if (key == "index")
-        return isWhole(value);
+        return isWholeNumber(value);
     return key == "rotate" && value == "false";
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/Text.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace tavro {
@@ -25,6 +26,14 @@ std::string formatTextList(const char* format, va_list arguments)
     std::string text(static_cast<std::size_t>(length), '\0');
     std::vsnprintf(text.data(), text.size() + 1, format, arguments);
     return text;
+}
+
+bool isWholeNumber(std::string_view text)
+{
+    int number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end;
 }
 
 }  // namespace tavro

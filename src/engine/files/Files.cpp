@@ -367,28 +367,25 @@ void Files::tellDamaged(const std::string& name) const
     NoticeBoard::instance().reportDamagedPack(packName, path);
 }
 
-// Only the variadic function itself can open its arguments.
-#define TAVRO_FORMAT_LINE(line, format)                                                                                \
-    va_list arguments;                                                                                                 \
-    va_start(arguments, format);                                                                                       \
-    const std::string line = formatTextList(format, arguments);                                                        \
-    va_end(arguments)
-
 void Files::tellRefused(const std::string& name, const char* format, ...) const
 {
-    TAVRO_FORMAT_LINE(line, format);
+    va_list arguments;
+    va_start(arguments, format);
+    const std::string line = formatTextList(format, arguments);
+    va_end(arguments);
     logError("%s", line.c_str());
     tellDamaged(name);
 }
 
 void Files::tellMiss(const std::string& name, const char* format, ...) const
 {
-    TAVRO_FORMAT_LINE(line, format);
+    va_list arguments;
+    va_start(arguments, format);
+    const std::string line = formatTextList(format, arguments);
+    va_end(arguments);
     reportMiss("%s", line.c_str());
     tellDamaged(name);
 }
-
-#undef TAVRO_FORMAT_LINE
 
 std::optional<Bytes> Files::readData(const std::string& name) const
 {

@@ -1,3 +1,4 @@
+#include "engine/core/Text.h"
 #include "engine/files/Files.h"
 #include "engine/text/Font.h"
 
@@ -25,14 +26,6 @@ int length(const std::string& record, const std::string& key)
     return std::clamp(field(record, key), -Image::MaxSide, Image::MaxSide);
 }
 
-bool isWhole(std::string_view text)
-{
-    int number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return !text.empty() && error == std::errc() && stop == end;
-}
-
 bool isQuoted(std::string_view text)
 {
     return text.size() >= 2 && text.front() == '"' && text.back() == '"' &&
@@ -56,7 +49,7 @@ bool isRecord(std::string_view record)
         if (equals == 0 || equals == std::string_view::npos)
             return false;
         const std::string_view value = pair.substr(equals + 1);
-        if (!isWhole(value) && !isQuoted(value))
+        if (!isWholeNumber(value) && !isQuoted(value))
             return false;
     }
     return true;
