@@ -48,11 +48,18 @@ void keepDriverLoaded()
 /// Pictures are large blocks that come and go with each screen. After the first of them is freed, glibc would raise
 /// the size from which it maps blocks of their own, and then keep the pixels of screens that have left in a heap that
 /// it seldom gives back: a fixed threshold returns each picture to the system when it is freed.
+///
+/// Fixing it also fixes how much free heap glibc keeps at the top before it gives some back, at 128 KiB. Software GL
+/// takes and frees the blocks of each frame's drawing there, so wherever they came to lie at the top the heap shrank
+/// and grew on every frame, with page faults and a flush of every drawing thread's address cache each time. A megabyte
+/// holds a frame's blocks and leaves the pictures as they were.
 void returnFreedPictures()
 {
 #ifdef M_MMAP_THRESHOLD
     constexpr int LargestHeapBlock = 128 * 1024;
+    constexpr int KeptHeapTop = 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, KeptHeapTop);
 #endif
 }
 
