@@ -267,7 +267,6 @@ TEST_F(PictureTest, EveryFormOfPngLoadsAsStraightColours)
     }
 
     // A small interlaced picture has passes without pixels, which are whole all the same.
-    int loaded = 0;
     for (int width = 1; width <= 9; ++width) {
         for (int height = 1; height <= 9; ++height) {
             const Image small(width, height, Green, Alpha::Straight);
@@ -276,10 +275,8 @@ TEST_F(PictureTest, EveryFormOfPngLoadsAsStraightColours)
                 Image::load(writeFile(name, encodePng(small, PNG_COLOR_TYPE_RGB_ALPHA, 8, PNG_INTERLACE_ADAM7)));
             ASSERT_TRUE(image) << name;
             EXPECT_EQ(image->at(width - 1, height - 1), Green) << name;
-            ++loaded;
         }
     }
-    EXPECT_EQ(loaded, 81);
 }
 
 /// A PNG taken apart at its image data: the chunks before it, the data of all its IDAT chunks, and the chunks after.
